@@ -1,0 +1,1 @@
+"""The asset builder and the libraries that asset scripts draw and compose with."""
