@@ -37,9 +37,15 @@ def find_pictures(package):
         if "frames" in atlas:
             sheet = Image.open(files.pop(atlas["texture"]))
             for name, frame in atlas["frames"].items():
-                x, y = frame["x"], frame["y"]
-                frames[name] = sheet.crop((x, y, x + frame["width"], y + frame["height"]))
+                frames[name] = cut_frame(sheet, frame)
     return {**{name: Image.open(path) for name, path in files.items()}, **frames}
+
+
+def cut_frame(sheet, frame):
+    x, y = frame["x"], frame["y"]
+    picture = Image.new("RGBA", (frame["fullWidth"], frame["fullHeight"]))
+    picture.paste(sheet.crop((x, y, x + frame["width"], y + frame["height"])), (frame["left"], frame["top"]))
+    return picture
 
 
 def natural_order(name):

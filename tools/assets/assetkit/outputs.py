@@ -4,8 +4,10 @@ import json
 import plistlib
 from pathlib import PurePosixPath
 
-from assetkit.packing import pack
+from assetkit.packing import pack, trim
 from assetkit.raster import encode, render
+
+_FRAME_FIELDS = ("x", "y", "width", "height", "left", "top", "fullWidth", "fullHeight")
 
 
 class Outputs:
@@ -31,12 +33,12 @@ class Outputs:
     def atlas(self, name, frames):
         """Writes the plist `name` and a PNG beside it; `frames` maps frame names to pictures."""
         images = {frame: render(picture) for frame, picture in frames.items()}
-        sheet, corners = pack(images)
+        trimmed = {frame: trim(image) for frame, image in images.items()}
+        sheet, corners = pack({frame: part for frame, (part, _) in trimmed.items()})
+        records = {
+            frame: dict(zip(_FRAME_FIELDS, (*corners[frame], *part.size, *cut, *images[frame].size)))
+            for frame, (part, cut) in trimmed.items()
+        }
         texture = PurePosixPath(name).with_suffix(".png")
         self.picture(str(texture), sheet)
-        records = {frame: _frame_record(corners[frame], image.size) for frame, image in images.items()}
         self.plist(name, {"texture": texture.name, "frames": records})
-
-
-def _frame_record(corner, size):
-    return dict(zip(("x", "y", "width", "height"), (*corner, *size)))

@@ -3,7 +3,7 @@
 from PIL import Image
 
 # Keeps smooth scaling from blending a picture with its neighbour.
-_GAP = 4
+_GAP = 8
 _WIDTHS = (128, 256, 512, 1024, 2048, 4096)
 
 
@@ -17,6 +17,12 @@ def pack(images):
                 sheet.paste(images[name], corner)
             return sheet, corners
     raise ValueError("the pictures do not fit on one sheet")
+
+
+def trim(image):
+    """The part of an image that is not transparent, and how much was cut off its left and top."""
+    box = image.getchannel("A").getbbox() or (0, 0, 0, 0)
+    return image.crop(box), box[:2]
 
 
 def _shelve(images, width):

@@ -10,6 +10,7 @@ import math
 import re
 from xml.sax.saxutils import escape
 
+from assetkit.palette import rgb
 from assetkit.typeface import FAMILY
 
 _definitions = {}
@@ -122,8 +123,13 @@ def blur(deviation):
 
 def shadow(dx, dy, deviation, colour="#000000", opacity=0.5):
     """For `filter=`: a drop shadow, or a halo if it is bright and not offset."""
-    tint = dict(flood_color=colour, flood_opacity=opacity)
-    return custom_filter(element("feDropShadow", dx=dx, dy=dy, stdDeviation=deviation, **tint))
+    tint = " ".join(f"0 0 0 0 {channel / 255:.3f}" for channel in rgb(colour)) + f" 0 0 0 {opacity} 0"
+    return custom_filter(
+        element("feGaussianBlur", stdDeviation=deviation),
+        element("feOffset", dx=dx, dy=dy),
+        element("feColorMatrix", values=tint),
+        element("feComposite", **{"in": "SourceGraphic"}),
+    )
 
 
 def custom_filter(*primitives):
