@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// A picture in memory: rows from the top, straight alpha. Safe to make and use on any thread.
+class Image {
+ public:
+  /// Larger pictures are refused, so that a downloaded one cannot exhaust memory.
+  static constexpr int kMaxSide = 8192;
+
+  Image(int width, int height, Color4B fill = {0, 0, 0, 0});
+
+  /// Decodes the bytes of a PNG, JPEG or TIFF file; nothing when they are none of these, or damaged.
+  static std::optional<Image> decode(std::string_view bytes);
+  /// The size that a PNG or JPEG file's header states, without the cost of decoding it.
+  static std::optional<Size> peekSize(std::string_view bytes);
+
+  int getWidth() const { return width_; }
+  int getHeight() const { return height_; }
+  Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+  Color4B& at(int x, int y) { return pixels_[y * width_ + x]; }
+  const Color4B& at(int x, int y) const { return pixels_[y * width_ + x]; }
+  std::span<Color4B> getPixels() { return pixels_; }
+  std::span<const Color4B> getPixels() const { return pixels_; }
+
+  /// False when the file cannot be written.
+  [[nodiscard]] bool savePng(const std::string& path) const;
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Color4B> pixels_;
+};
+
+}  // namespace engine

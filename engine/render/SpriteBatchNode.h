@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Gathers sprites of one picture, so that they follow one another and share a draw call, and keeps that
+/// picture loaded while it has none.
+class SpriteBatchNode : public Node {
+ public:
+  static SpriteBatchNode* create(const std::string& file);
+  static SpriteBatchNode* createWithTexture(Texture* texture);
+
+  Texture* getTexture() const { return texture_.get(); }
+
+ protected:
+  explicit SpriteBatchNode(Texture* texture) : texture_(texture) {}
+
+ private:
+  RefPtr<Texture> texture_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/RefPtr.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A rectangle of a texture (in pixels from its top-left corner). Keeps the texture alive; never changes.
+class SpriteFrame : public Ref {
+ public:
+  /// All of a picture file, or a part of it. A missing file gives a frame that draws nothing.
+  static SpriteFrame* create(const std::string& file);
+  static SpriteFrame* create(const std::string& file, const Rect& rect);
+  static SpriteFrame* createWithTexture(Texture* texture, const Rect& rect);
+  /// A frame whose transparent margins were cut off: `rect` lies at `offset` from the bottom-left corner of a
+  /// picture of `fullSize`.
+  static SpriteFrame* createTrimmed(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize);
+
+  Texture* getTexture() const { return texture_.get(); }
+  const Rect& getRect() const { return rect_; }
+  Vec2 getOffset() const { return offset_; }
+  Size getFullSize() const { return fullSize_; }
+
+ private:
+  SpriteFrame(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize);
+
+  RefPtr<Texture> texture_;
+  Rect rect_;
+  Vec2 offset_;
+  Size fullSize_;
+};
+
+}  // namespace engine

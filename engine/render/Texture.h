@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/PixelFormat.h"
+
+namespace engine {
+
+class TextureStorage;
+
+/// A picture that can be drawn. It knows its size at once, but gets its pixels and its place on the graphics
+/// card only when there is a context to draw in, so a game that never draws never decodes anything.
+class Texture : public Ref {
+ public:
+  using PixelSource = std::function<std::optional<Image>()>;
+
+  /// A new texture at every call; TextureCache shares them. Null, and logged, for a missing or damaged file.
+  static Texture* createWithFile(const std::string& file, PixelFormat format = PixelFormat::RGBA8888);
+  static Texture* createWithImage(Image image, PixelFormat format = PixelFormat::RGBA8888);
+  /// `source` is asked at most once, when the texture is first drawn.
+  static Texture* createDeferred(Size size, PixelSource source, PixelFormat format = PixelFormat::RGBA8888);
+  ~Texture() override;
+
+  Size getContentSize() const { return size_; }
+  /// The whole picture, as a texture rectangle.
+  Rect getRect() const { return {0, 0, size_.width, size_.height}; }
+  PixelFormat getPixelFormat() const { return format_; }
+
+  /// Where the pixels are on the card, putting them there if need be. Null without a context or pixels.
+  const TextureStorage* getStorage();
+
+ private:
+  Texture(Size size, PixelSource source, PixelFormat format);
+
+  Size size_;
+  PixelFormat format_;
+  PixelSource source_;
+  std::unique_ptr<TextureStorage> storage_;
+};
+
+}  // namespace engine
