@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class LevelInitializer;
@@ -9,6 +10,8 @@ namespace puzzle {
 /// The screens' view of the player's place among the levels, capped at the last level of the map.
 class LevelsFactory {
  public:
+  using LevelSource = std::function<std::unique_ptr<LevelInitializer>(int level)>;
+
   /// The catalogue defines more levels than the map offers.
   static constexpr int kLastLevel = 400;
 
@@ -25,6 +28,11 @@ class LevelsFactory {
 
   /// Builds a new definition of the current level.
   std::unique_ptr<LevelInitializer> GetSelectedLevel() const;
+  /// Takes definitions from `source` in place of the catalogue, to play a board that the map does not offer.
+  void SetLevelSource(LevelSource source) { levelSource = std::move(source); }
+
+ private:
+  LevelSource levelSource;
 };
 
 }  // namespace puzzle

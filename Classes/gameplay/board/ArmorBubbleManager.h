@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+namespace engine {
+class Sprite;
+}
+
+namespace puzzle {
+
+class Ball;
+
+/// The armour of bubbles, by bubble id. An armoured bubble joins no group until its shield is knocked off.
+class ArmorBubbleManager {
+ public:
+  static constexpr int kBroken = 1;
+  static constexpr int kIntact = 2;
+
+  /// Puts the picture of a shield of that level on `ball`, without recording anything.
+  static engine::Sprite* drawShield(Ball* ball, int level);
+
+  void addArmorBubble(Ball* ball, int level);
+  /// 0 for a bubble without armour.
+  int GetArmor(const Ball* ball) const;
+  /// Does nothing to a bubble that never had armour.
+  void ReduceArmorTo(Ball* ball, int level);
+
+ private:
+  std::map<int, int> levels;
+};
+
+}  // namespace puzzle

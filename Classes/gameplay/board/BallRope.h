@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+
+class b2Body;
+class b2World;
+
+namespace engine {
+class Node;
+class PhysicsSprite;
+}  // namespace engine
+
+namespace puzzle {
+
+class Ball;
+class BoardProtocol;
+
+/// A chain of jointed segments between two ties, each of which sits on a bubble until that end is released.
+/// It owns its bodies and sprites, and must be deleted before the world and the board.
+class BallRope {
+ public:
+  BallRope(b2World* world, Ball* a, Ball* b, engine::Node* ropeNode, engine::Node* tieNode, BoardProtocol* board);
+  ~BallRope();
+  BallRope(const BallRope&) = delete;
+  BallRope& operator=(const BallRope&) = delete;
+
+  /// Takes the end on `ball` off its bubble, to dangle.
+  void BallShouldFall(const Ball* ball);
+  /// Releases both ends.
+  void DestroyRope();
+  /// Hangs a spare bubble from the released end whose id it has taken over. It joins the board and follows the
+  /// tie until the rope is freed.
+  void Carry(Ball* faller);
+
+  int GetReleasedEnds() const { return ends[0].released + ends[1].released; }
+  bool IsFullyReleased() const { return GetReleasedEnds() == 2; }
+  engine::PhysicsSprite* GetTieA() const { return ends[0].tie.get(); }
+  engine::PhysicsSprite* GetTieB() const { return ends[1].tie.get(); }
+  int GetSegmentCount() const { return static_cast<int>(segments.size()); }
+
+ private:
+  struct End {
+    int uid = 0;
+    engine::RefPtr<engine::PhysicsSprite> tie;
+    bool released = false;
+  };
+
+  End createEnd(Ball* ball, float radius, engine::Node* tieNode);
+  void createChain(int segmentCount, engine::Vec2 top, float radius, engine::Node* ropeNode);
+  End& endOn(const Ball* ball);
+  void release(End& end);
+
+  b2World* world;
+  BoardProtocol* board;
+  std::array<End, 2> ends;
+  std::vector<engine::RefPtr<engine::PhysicsSprite>> segments;
+};
+
+}  // namespace puzzle
