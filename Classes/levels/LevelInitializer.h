@@ -8,16 +8,16 @@ namespace puzzle {
 class BoardProtocol;
 }
 
-// What a level rations.
-enum class ELimitType { Moves = 0, Time = 1, None = 2 };
+/// What a level rations.
+enum class ELimitType { kMoves = 0, kTime = 1, kNone = 2 };
 
-// What wins a level.
-enum class EGoal { ReachScore = 0, ClearScreen = 1, ClearIce = 2, ClearColor = 3, SaveDolls = 4 };
+/// What wins a level.
+enum class EGoal { kReachScore = 0, kClearScreen = 1, kClearIce = 2, kClearColor = 3, kSaveDolls = 4 };
 
-// The record of one level: its budget, goal and scores. Whoever asked the catalogue for it owns it.
-//
-// Level data give scores in tenths of the points that the player sees: the score setters multiply by ten, and the
-// getters answer in the player's points.
+/// The record of one level: its budget, goal and scores. Whoever asked the catalogue for it owns it.
+///
+/// Level data give scores in tenths of the points that the player sees: the score setters multiply by ten, and the
+/// getters answer in the player's points.
 class LevelInitializer {
  public:
   static constexpr int kScoreFactor = 10;
@@ -40,27 +40,27 @@ class LevelInitializer {
   void SetScorePerFall(int score) { scorePerFall = score * kScoreFactor; }
 
   int GetGravityPercent() const { return gravityPercent; }
-  // Winged bubbles are never dealt at random, whatever a level asks for.
+  /// Winged bubbles are never dealt at random, whatever a level asks for.
   void SetGravityPercent(int /*percent*/) { gravityPercent = 0; }
 
-  // Prepares the starting board.
+  /// Prepares the starting board.
   virtual void SetLevel(puzzle::BoardProtocol* board);
   virtual void SetNewRows(int /*count*/, puzzle::BoardProtocol* /*board*/) {}
-  // Softens the level by a percentage. To be called at most once, before SetLevel.
+  /// Softens the level by a percentage. To be called at most once, before SetLevel.
   virtual void SetEditForEase(int /*ease*/) {}
-  // The number of dolls that the definition lists.
+  /// The number of dolls that the definition lists.
   virtual int GetDollCount() const { return 0; }
   void SetArrayToZeros(puzzle::BoardProtocol* board);
 
-  // The boosts that have a lantern on the level screen.
+  /// The boosts that have a lantern on the level screen.
   static std::vector<BoostTypes> GetActiveBoosts();
-  // The boosts that can be picked before the level of this number.
+  /// The boosts that can be picked before the level of this number.
   static std::vector<BoostTypes> GetActivePreBoosts(int level);
 
-  ELimitType limitType = ELimitType::None;
+  ELimitType limitType = ELimitType::kNone;
   int moves = 0;
   int time = 0;  // Seconds.
-  EGoal goal = EGoal::ClearScreen;
+  EGoal goal = EGoal::kClearScreen;
   int clearColor = 0;
   int target = 0;  // Dolls to save; written by the level screen.
   int rows = 0;
@@ -69,7 +69,7 @@ class LevelInitializer {
   int secondaryColorPercent = 0;
   std::vector<BoostTypes> lanternKinds;
 
-  // Part of the level data, with no meaning in play.
+  /// Part of the level data, with no meaning in play.
   bool spareFlag1 = true;
   bool spareFlag2 = false;
   int spareInt1 = 0;

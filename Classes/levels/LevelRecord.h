@@ -7,8 +7,8 @@
 
 class RandomLevelInitializer;
 
-// One record of the level files (see data/README.md), as the generated level classes spell it out. Its lists
-// live no longer than the expression that makes it.
+/// One record of the level files (see data/README.md), as the generated level classes spell it out. Its lists
+/// live no longer than the expression that makes it.
 struct LevelRecord {
   static constexpr char kRandomCell = '.';
 
@@ -18,7 +18,7 @@ struct LevelRecord {
     int level;
   };
 
-  // Writes the record, and all that the levels of the catalogue have in common, into a new definition.
+  /// Writes the record, and all that the levels of the catalogue have in common, into a new definition.
   void fill(RandomLevelInitializer& level) const;
 
   int moves;
