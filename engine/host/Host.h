@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/host/HostCall.h"
 
@@ -20,8 +21,10 @@ class Host {
   virtual bool has(const HostMethod& method) = 0;
   virtual HostResult call(const HostMethod& method, std::span<const HostValue> arguments) = 0;
 
-  /// Opens a web or app-store link. Links come from outside, so any other kind (a file, a program, an option
-  /// for the opener) is refused. Returns whether it was opened.
+  /// Whether it is a web or an app-store link. Links come from outside, and any other kind could name a file,
+  /// a program or an option of the opener.
+  static bool isSafeLink(std::string_view link);
+  /// Opens the link if it is safe. Returns whether it was opened.
   bool openLink(const std::string& link);
 
  protected:

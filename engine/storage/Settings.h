@@ -29,8 +29,8 @@ class Settings {
   ~Settings();
 
   /// Reads `settings.db` of `directory`, creating both if need be, in place of what the store held. A damaged
-  /// file is set aside and the store starts empty. Throws std::runtime_error, with a message fit for the
-  /// player, when the directory cannot be written or another instance is using it.
+  /// file is set aside, and what can be read of it is kept. Throws std::runtime_error, with a message fit for
+  /// the player, when the directory cannot be written or another instance is using it.
   void open(const std::string& directory);
   /// Commits and lets go of the directory. The values stay readable.
   void close();
