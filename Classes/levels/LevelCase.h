@@ -12,8 +12,8 @@ class LevelCase {
   static LevelCase* getInstance();
 
   int GetGreatestLevel() const { return kLevelCount; }
-  /// A new definition of the level of that 1-based number, or null when there is none. All test groups play the
-  /// same levels.
+  /// A new definition of the level of that 1-based number, or null when there is none. All test groups play
+  /// the same levels.
   std::unique_ptr<LevelInitializer> GetLevelByIndex(int level, int group) const;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/levels/BoostTypes.h"
+#include "Classes/shell/wallet/BoostTypes.h"
 
 namespace puzzle {
 class BoardProtocol;
@@ -16,8 +16,8 @@ enum class EGoal { kReachScore = 0, kClearScreen = 1, kClearIce = 2, kClearColor
 
 /// The record of one level: its budget, goal and scores. Whoever asked the catalogue for it owns it.
 ///
-/// Level data give scores in tenths of the points that the player sees: the score setters multiply by ten, and the
-/// getters answer in the player's points.
+/// Level data give scores in tenths of the points that the player sees: the score setters multiply by ten,
+/// and the getters answer in the player's points.
 class LevelInitializer {
  public:
   static constexpr int kScoreFactor = 10;

@@ -8,10 +8,11 @@
 #include "Classes/gameplay/board/Cell.h"
 #include "Classes/levels/LevelInitializer.h"
 
-/// A level whose board is a set of named cells in a random fill. Every level of the catalogue derives from it.
+/// A level whose board is a set of named cells in a random fill. Every level of the catalogue derives from
+/// it.
 ///
-/// The cell setters take the column before the row (addRope alone takes the row first) and check nothing: the filler
-/// skips a cell that holds no bubble.
+/// The cell setters take the column before the row (addRope alone takes the row first) and check nothing: the
+/// filler skips a cell that holds no bubble.
 class RandomLevelInitializer : public LevelInitializer {
  public:
   using CellList = std::vector<puzzle::Cell>;
@@ -36,7 +37,9 @@ class RandomLevelInitializer : public LevelInitializer {
   void setColorAt(int color, int col, int row) { colorCells[color].push_back({row, col}); }
   /// The cells of one group share one random colour.
   void setRandomColorGroupAt(int group, int col, int row) { colorGroups[row][col] = group; }
-  void setSecondaryColorAt(int color, int col, int row) { secondaryColorCells.push_back({color, {row, col}}); }
+  void setSecondaryColorAt(int color, int col, int row) {
+    secondaryColorCells.push_back({color, {row, col}});
+  }
   void setAvatarAt(const std::string& frame, int col, int row) { avatarCells.push_back({frame, {row, col}}); }
   void setIceLevelAt(int level, int col, int row) { iceCells.push_back({level, {row, col}}); }
   void setDollbubbleAt(int value, int col, int row) { dollCells.push_back({value, {row, col}}); }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "Classes/gameplay/board/Cell.h"
 #include "engine/core/Geometry.h"
 
 namespace puzzle {
@@ -99,10 +100,8 @@ class SharedMembers {
   bool bouncedOffCeiling = false;
   bool pathBelowCannon = false;
   bool turretCaptured = false;
-  /// The column in x and the row in y.
-  engine::Vec2 turretCell;
-  /// The row in x and the column in y.
-  engine::Vec2 landingCell;
+  Cell turretCell;
+  Cell landingCell;
   engine::Vec2 landingPoint;
   int lastShotColour = 0;
 
