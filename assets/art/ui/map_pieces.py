@@ -1,0 +1,121 @@
+"""What lies on the level map and floats over it."""
+
+import math
+import random
+
+from assetkit.palette import CREAM, GOLD, GREEN, LANTERN, OUTLINE, RED, WHITE, darker, lighter, mix
+from assetkit.svg import blur, centred, circle, ellipse, group, line, linear, path, polar, radial, rect, svg
+
+from art.ui._bear import bear
+from art.ui._icons import icon, icon_button, silhouette
+from art.ui._materials import AMBER, BLUE, POLISHED_GOLD, PURPLE, SLATE, SOFT_SHADOW, TEAL
+from art.ui._materials import bevel, lettering, lozenge, plank, ribbon, rounded, sunk
+from art.ui._nature import SHADE, grass
+from art.ui._treasure import coin, gift, gold_star, rays, sparkle, ticket
+
+OPEN_LEVEL = ("#ff9be0", "#d63fae", "#7a1a7c")
+LOCKED_LEVEL = ("#9a96c0", "#68648f", "#403c66")
+EPISODE_TONES = (OPEN_LEVEL, PURPLE, BLUE, TEAL, GREEN, AMBER, RED, ("#c0b4ff", "#6a5ae0", "#2e2488"), ("#ffd0b0", "#f07850", "#943020"))
+COIN_FRAMES = 71
+
+
+def level_button(cap, rim):
+    """A stone drum with a jewel on top, where the map writes the number."""
+    rng = random.Random(4)
+    drum = "M7,68V100A94,62 0 0 0 195,100V68Z"
+    joints = "".join(f"M{101 + 94 * math.sin(turn):.0f},{68 + 62 * math.cos(turn):.0f}v32" for turn in (-1, -0.36, 0.3, 0.95))
+    return svg(
+        202,
+        202,
+        ellipse(101, 126, 100, 62, radial((0.7, SHADE, 0.6), (1, SHADE, 0))),
+        path(drum, linear("#57527e", "#a59ec6", "#7a74a0", "#3c385e", end=(1, 0)), stroke=OUTLINE, stroke_width=4),
+        line(joints, OUTLINE, 2.5, opacity=0.5),
+        ellipse(101, 68, 96, 65, OUTLINE),
+        ellipse(101, 67, 93, 62, linear(*rim), filter=bevel(3, 0.8, 0.4)),
+        ellipse(101, 66, 83, 53, darker(cap[2], 0.4)),
+        ellipse(101, 65, 81, 51, radial(*cap, centre=(0.5, 0.2), radius=0.9)),
+        ellipse(101, 40, 58, 22, linear((0, WHITE, 0.5), (1, WHITE, 0))),
+        line("M52,100A76,46 0 0 0 150,100", cap[0], 3, opacity=0.6, filter=blur(1.2)),
+        [group(grass(rng, tone, 26), at=at) for at, tone in (((24, 146), "#3f8a62"), ((42, 158), "#62b47a"), ((166, 156), "#4a9a6c"))],
+    )
+
+
+def aura():
+    ring = radial((0.5, LANTERN, 0), (0.8, LANTERN, 0.55), (0.88, CREAM, 0.95), (1, LANTERN, 0))
+    return svg(202, 202, ellipse(101, 104, 100, 72, ring))
+
+
+def spinning_coin(frame):
+    """One full turn, fastest at the top of the hop, with a glint as it lands."""
+    phase = frame / COIN_FRAMES
+    glint = max(0, 1 - abs(phase - 0.88) * 9)
+    return centred(96, 96, coin(360 * (phase * phase * (3 - 2 * phase))), sparkle(-24, -26, 26 * glint) if glint else "", zoom=0.88)
+
+
+def cloud_bank():
+    rng = random.Random(6)
+    yield rect(0, 0, 1024, 110, "#8f7cc8")
+    for row, level in enumerate((186, 132, 70, 6)):
+        tone = mix("#e6d4f8", "#9a86d4", row / 3)
+        puffs = [(x + rng.uniform(-16, 16), level + rng.uniform(-20, 20), rng.uniform(52, 78)) for x in range(-20 + 40 * (row % 2), 1090, 84)]
+        fill = linear(darker(tone, 0.25), tone, lighter(tone, 0.35), start=(0, level - 40), end=(0, level + 90), absolute=True)
+        yield group((circle(*puff, fill) for puff in puffs), filter=SOFT_SHADOW)
+
+
+def coming_soon():
+    banner = group(ribbon(760), lettering("More levels soon!", 0, -10, 58), at=(512, 112), scale=0.74)
+    return svg(1024, 300, cloud_bank(), banner, sparkle(170, 90, 22), sparkle(860, 150, 18))
+
+
+def friend_frame():
+    """A map pin whose window is centred at seven tenths of its height."""
+    window = rounded(43, 17, 164, 164, 22)
+    pin = "M58,4H192Q222,4 222,34V166Q222,196 192,196H156L125,246L94,196H58Q28,196 28,166V34Q28,4 58,4Z"
+    return svg(250, 330, path(pin + window, POLISHED_GOLD, fill_rule="evenodd", stroke=OUTLINE, stroke_width=6))
+
+
+def spinner(size):
+    dots = (circle(*polar(36, 30 * i), 3.5 + i * 0.42, mix(PURPLE[0], CREAM, i / 11), opacity=0.25 + i / 15) for i in range(12))
+    return centred(size, size, dots, zoom=size / 100)
+
+
+def coin_plank():
+    return svg(260, 100, group(plank(8, 8, 244, 78, 30, seed=3), filter=SOFT_SHADOW), sunk(24, 19, 216, 56, 22, "#2a1524", 0.85))
+
+
+def daily_button():
+    return centred(216, 216, group(rays(104, GOLD[0], 12), opacity=0.8), group(gift(), at=(0, 4), rotate=-6, filter=SOFT_SHADOW), sparkle(66, -58, 18), sparkle(-74, 20, 12))
+
+
+def signal_sign():
+    return centred(290, 290, circle(0, 0, 88, SHADE, opacity=0.55), group(silhouette("signal", "#d8d0f5"), scale=1.25, opacity=0.9))
+
+
+def main_sheet():
+    frames = {f"zindle{number}.png": level_button(tones, GOLD) for number, tones in enumerate(EPISODE_TONES, 1)}
+    frames["Button.png"] = svg(220, 64, lozenge(8, 5, 204, 48, PURPLE))
+    frames["ButtonClicked.png"] = svg(220, 64, lozenge(8, 5, 204, 48, AMBER))
+    frames["endworld_tickets00.png"] = centred(400, 300, ticket(), zoom=2)
+    return frames
+
+
+def build(out):
+    out.picture("level_btn.png", level_button(OPEN_LEVEL, GOLD))
+    out.picture("level_btn_off.png", level_button(LOCKED_LEVEL, ("#d0cae6", "#9a94ba", "#68628c")))
+    out.picture("level_burron_aura.png", aura())
+    out.picture("star.png", centred(88, 88, group(gold_star(), at=(0, 3)), zoom=0.82))
+    out.picture("hat_teddy.png", centred(120, 160, bear("eager", 0.3), zoom=0.6))
+    out.picture("coming_soon_clouds.png", coming_soon())
+    out.picture("fb_friends_frame.png", friend_frame())
+    out.picture("facebook_profile.png", centred(500, 500, rect(-50, -50, 100, 100, linear("#6a5ab0", "#3a2c78")), group(silhouette("person", "#cfc6f0"), at=(0, 8)), zoom=5))
+    out.picture("laoding_bar.png", spinner(130))
+    out.picture("loading_purchase.png", spinner(280))
+    out.picture("mapui_wood_bg.png", coin_plank())
+    out.picture("mapui_coin.png", centred(112, 112, group(coin(), filter=SOFT_SHADOW), sparkle(-26, -28, 16), zoom=0.92))
+    for name, symbol, tones in (("settings", "gear", PURPLE), ("fb", "friends", BLUE), ("google", "trophy", TEAL)):
+        out.picture(f"mapui_{name}_btn.png", centred(160, 160, icon_button(symbol, tones), zoom=1.38))
+    out.picture("daily_bonus_btn.png", daily_button())
+    out.picture("wifi_sign.png", signal_sign())
+    out.picture("wifi_x.png", centred(96, 96, icon("cross", fill=RED[1], at=(16, 16), scale=0.62)))
+    out.atlas("coin.plist", {f"coin_map_idle_{frame:02}.png": spinning_coin(frame) for frame in range(COIN_FRAMES)})
+    out.atlas("zindle.plist", main_sheet())
