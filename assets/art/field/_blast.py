@@ -3,7 +3,7 @@
 from art.field._bubble import sparkle
 from art.field._motion import between, ease_out, scatter, swell
 from assetkit.palette import WHITE
-from assetkit.svg import circle, glow, group, line, path, points, polar
+from assetkit.svg import circle, custom_filter, element, glow, group, line, path, points, polar
 
 
 def flash(t, colour):
@@ -23,9 +23,19 @@ def billows(t, colours, count, seed):
         for angle, far, big in scatter(share, seed + reach):
             x, y = polar(reach * (0.25 + 0.75 * ease_out(t)) * (0.8 + 0.3 * far), angle)
             life = between(t, 0, 0.75 + 0.25 * big if reach > 50 else 0.6 + 0.15 * big)
-            puffs.append((x, y - 8 * t * t, size * (0.75 + 0.4 * big) * swell(life**0.5)))
+            puffs.append((x, y - 8 * t * t, size * (0.75 + 0.4 * big) * swell(life**0.5) ** 0.6))
     layers = zip(colours, (1, 0.86, 0.66 - 0.4 * t, 0.48 - 0.7 * t))
-    return [[circle(x - r * (1 - s) * 0.35, y - r * (1 - s) * 0.5, r * s, colour) for x, y, r in puffs] for colour, s in layers]
+    shapes = [[circle(x - r * (1 - s) * 0.35, y - r * (1 - s) * 0.5, r * s, colour) for x, y, r in puffs] for colour, s in layers]
+    return group(shapes, filter=fraying(t, seed), opacity=1 - between(t, 0.55, 1))
+
+
+def fraying(t, seed):
+    """Tears round puffs into wisps, so that they are not taken for bubbles."""
+    return custom_filter(
+        element("feTurbulence", type="fractalNoise", baseFrequency=0.05, numOctaves=2, seed=seed, result="noise"),
+        element("feDisplacementMap", in2="noise", scale=14 + 34 * t, xChannelSelector="R", yChannelSelector="G", **{"in": "SourceGraphic"}),
+        element("feGaussianBlur", stdDeviation=0.9 + 1.6 * t),
+    )
 
 
 def streaks(t, colour, count, seed):

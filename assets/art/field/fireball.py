@@ -35,4 +35,5 @@ def trail(t):
 
 
 def build(out):
-    out.atlas("fireball.plist", {**series("fireball_idle_pt_%02d.png", 20, idle), **series("fireball_trail_pt_%02d.png", 10, trail)})
+    frames = {**series("fireball_idle_pt_%02d.png", 20, idle), **series("fireball_trail_pt_%02d.png", 10, trail)}
+    out.atlas("fireball.plist", frames, texture="fireball_frames.png")

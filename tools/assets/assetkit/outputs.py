@@ -2,7 +2,6 @@
 
 import json
 import plistlib
-from pathlib import PurePosixPath
 
 from assetkit.packing import pack, trim
 from assetkit.raster import encode, render
@@ -30,8 +29,8 @@ class Outputs:
     def plist(self, name, value):
         self.data(name, plistlib.dumps(value))
 
-    def atlas(self, name, frames):
-        """Writes the plist `name` and a PNG beside it; `frames` maps frame names to pictures."""
+    def atlas(self, name, frames, texture=None):
+        """Writes the plist `name` and its PNG, by default of the same stem; `frames` maps frame names to pictures."""
         images = {frame: render(picture) for frame, picture in frames.items()}
         trimmed = {frame: trim(image) for frame, image in images.items()}
         sheet, corners = pack({frame: part for frame, (part, _) in trimmed.items()})
@@ -39,6 +38,6 @@ class Outputs:
             frame: dict(zip(_FRAME_FIELDS, (*corners[frame], *part.size, *cut, *images[frame].size)))
             for frame, (part, cut) in trimmed.items()
         }
-        texture = PurePosixPath(name).with_suffix(".png")
-        self.picture(str(texture), sheet)
-        self.plist(name, {"texture": texture.name, "frames": records})
+        texture = texture or name.removesuffix(".plist") + ".png"
+        self.picture(texture, sheet)
+        self.plist(name, {"texture": texture, "frames": records})
