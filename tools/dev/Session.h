@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
+
+class ScriptedHost;
+
+namespace engine {
+class GlView;
+class Image;
+}  // namespace engine
+
+namespace dev {
+
+class TemporaryDirectory;
+
+struct SessionOptions {
+  engine::Size size = engine::Director::kDefaultSize;
+  /// Empty for a new temporary one.
+  std::string dataDirectory;
+  /// Off, the settings stay in memory and no directory is used.
+  bool saves = true;
+  std::string configFile;
+  long seed = 1;
+  /// Off, there is no GL context and nothing can be drawn.
+  bool draws = true;
+};
+
+/// The real game with no display, on stepped time and a scripted host. The game's singletons outlive it, so
+/// a process has only one. What cannot be done throws std::runtime_error.
+class Session {
+ public:
+  explicit Session(const SessionOptions& options = {});
+  ~Session();
+
+  ScriptedHost& getHost() const { return *host_; }
+
+  /// Starts the app at its splash screen.
+  void launch();
+  /// Launches if need be, and goes through the welcome screen to the map.
+  void goToMap();
+  /// From the map, by way of the level's button and its popup, until the cannon can shoot.
+  void startLevel(int level);
+
+  void step();
+  void wait(float seconds);
+  /// Steps until `done`; false when that takes more than `limit` seconds of game time.
+  bool waitUntil(const std::function<bool()>& done, float limit = 30);
+  /// Waits, in real time, until no request is under way.
+  void waitForNetwork();
+
+  /// Each of these takes a frame. Points are in the window, from its bottom left.
+  void touchDown(engine::Vec2 point);
+  void touchMove(engine::Vec2 point);
+  void touchUp(engine::Vec2 point);
+  void pressKey(engine::Key key);
+  void tap(engine::Vec2 point);
+  /// Touches the topmost button of that name that a finger can reach.
+  void tap(const std::string& name);
+  /// Scrolls the map to the level's button and touches it.
+  void tapLevel(int level);
+
+  void setInBackground(bool inBackground);
+
+  /// Does nothing in a session that does not draw.
+  void draw();
+  engine::Image capture();
+  void saveScreenshot(const std::string& file);
+
+ private:
+  void require(const std::function<bool()>& condition, const char* what);
+
+  long seed_;
+  std::unique_ptr<TemporaryDirectory> temporaryData_;
+  std::unique_ptr<engine::GlView> view_;
+  ScriptedHost* host_;
+  bool inBackground_ = false;
+};
+
+}  // namespace dev
