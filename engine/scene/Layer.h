@@ -18,6 +18,7 @@ class Layer : public Node {
 
   /// Whether the nodes behind this layer are kept from its touches. Off by default.
   void setSwallowsTouches(bool swallows) { swallowsTouches_ = swallows; }
+  bool swallowsTouches() const { return swallowsTouches_; }
 
   virtual void onTouchesBegan(const Touch&) {}
   virtual void onTouchesMoved(const Touch&) {}
