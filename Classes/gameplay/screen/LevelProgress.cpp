@@ -1,0 +1,166 @@
+#include "Classes/gameplay/screen/LevelProgress.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+#include "Classes/gameplay/state/EaseMechanism.h"
+#include "Classes/gameplay/state/FirstTimeEvent.h"
+#include "Classes/gameplay/state/LevelsFactory.h"
+#include "Classes/gameplay/state/SharedMembers.h"
+#include "Classes/services/bridges/AchievementsClient.h"
+#include "Classes/services/bridges/Analytics.h"
+#include "Classes/services/bridges/GameCenter.h"
+#include "Classes/services/online/BubblesClient.h"
+#include "Classes/services/storage/FBUserDefault.h"
+#include "Classes/shell/wallet/Wallet.h"
+#include "engine/storage/Settings.h"
+
+using namespace engine;
+
+namespace puzzle::progress {
+namespace {
+
+constexpr int kLastOpeningLevel = 5;
+constexpr int kGiftCoins = 5;
+constexpr std::array kMilestones{5,   10,  20,  40,  60,  80,  100, 150, 200, 250, 300, 350,
+                                 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900};
+
+/// True the first time.
+bool markOnce(int event) {
+  auto* shared = SharedMembers::getInstance();
+  if (shared->GetFTE(event)) return false;
+  shared->SaveFTE(event);
+  return true;
+}
+
+void markFirstCompletion(int level, int score) {
+  static const std::map<int, int> events{{5, kFteWonLevel5}, {10, kFteWonLevel10}, {15, kFteWonLevel15}};
+  const auto event = events.find(level);
+  if (event != events.end() && markOnce(event->second)) {
+    Analytics::getInstance()->trackEventAppsFlyerLevel(level - 1, score);
+  }
+}
+
+void markImprovement(int level) {
+  markOnce(kFteStoredResult);
+  if (level <= kLastOpeningLevel && !markOnce(kFteWonLevel1 + level - 1)) {
+    markOnce(kFteImprovedLevel1 + level - 1);
+  }
+}
+
+int levelReached() {
+  return std::max(LevelsFactory::getInstance()->GetGreatestLevel(), 1);
+}
+
+buSLevelData localRecord(int index) {
+  const auto* shared = SharedMembers::getInstance();
+  return {.l = index, .t = shared->GetLevelsStars(index), .c = shared->GetLevelsScores(index)};
+}
+
+std::vector<buSLevelData> localRecordsNotIn(const std::vector<buSLevelData>& known) {
+  std::set<int> knownIndices;
+  for (const buSLevelData& record : known) knownIndices.insert(record.l);
+  std::vector<buSLevelData> records;
+  for (int index = 0; index < LevelsFactory::getInstance()->GetGreatestLevel(); ++index) {
+    const buSLevelData local = localRecord(index);
+    const bool played = local.c != FBUserDefault::kNeverPlayed || local.t != FBUserDefault::kNeverPlayed;
+    if (played && !knownIndices.contains(index)) records.push_back(local);
+  }
+  return records;
+}
+
+/// Stores the backend's better results, and adds the device's better ones to `upload`.
+void exchangeBetterResults(const std::vector<buSLevelData>& remoteRecords, std::vector<buSLevelData>& upload) {
+  auto* factory = LevelsFactory::getInstance();
+  const int levelOnScreen = factory->GetCurrentLevel();
+  for (const buSLevelData& remote : remoteRecords) {
+    const buSLevelData local = localRecord(remote.l);
+    if (local.c > remote.c) upload.push_back(local);
+    if (local.c < remote.c && remote.c != 0) {
+      FBUserDefault::getInstance()->setLevelStars(remote.l, std::max(remote.t, local.t));
+      FBUserDefault::getInstance()->setLevelScore(remote.l, remote.c);
+    }
+  }
+  // A result beyond the frontier selects its level, but "replay" and "next" must go on meaning this one.
+  factory->SetCurrentLevel(levelOnScreen);
+}
+
+void mergeWithBackend(const buSMyLevelsData& remote) {
+  auto* store = FBUserDefault::getInstance();
+  const int localResets = store->getResetCount();
+  std::vector<buSLevelData> upload;
+  if (remote.r < localResets) upload = localRecordsNotIn({});
+  if (remote.r == localResets) upload = localRecordsNotIn(remote.levels);
+  if (remote.r > localResets) store->setResetCount(remote.r);
+  if (remote.r >= localResets) exchangeBetterResults(remote.levels, upload);
+  if (!upload.empty()) {
+    BubblesClient::getInstance()->buUpdateServerData(upload, store->getResetCount(), 0, {}, false);
+  }
+}
+
+}  // namespace
+
+void recordStart(int level) {
+  if (level == 1 && SharedMembers::getInstance()->GetLevelsStars(0) == FBUserDefault::kNeverPlayed) {
+    Settings::getInstance()->setBool("Tutorial_begin_sended", true);
+  }
+  if (level <= kLastOpeningLevel) markOnce(kFteStartedLevel1 + level - 1);
+  markOnce(kFteStartedAnyLevel);
+}
+
+void recordWin(int level, int score, int stars) {
+  const int index = level - 1;
+  Analytics::getInstance()->trackEventAppsFlyerLevel(index, score);
+  EaseMechanism::getInstance()->ReportWin(index);
+
+  const buSLevelData best = localRecord(index);
+  if (score <= best.c && stars <= best.t) return;
+  FBUserDefault::getInstance()->setLevelScore(index, std::max(score, best.c));
+  if (best.t == FBUserDefault::kNeverPlayed) markFirstCompletion(level, score);
+  markImprovement(level);
+  FBUserDefault::getInstance()->setLevelStars(index, std::max(stars, best.t));
+}
+
+void recordLoss(int level) {
+  EaseMechanism::getInstance()->ReportLose(level - 1);
+  if (level == 13) Settings::getInstance()->setBool("first_time_level_13", false);
+}
+
+int collectCoinGift(int level) {
+  constexpr const char* kLastFoundKey = "last_level_found_coins";
+  const int index = level - 1;
+  if (level % 5 != 3 || Settings::getInstance()->getInt(kLastFoundKey) >= index) return 0;
+  Settings::getInstance()->setInt(kLastFoundKey, index);
+  Wallet::getInstance()->FoundCoins(kGiftCoins, "Map");
+  return kGiftCoins;
+}
+
+void checkAchieves(int level) {
+  if (level >= levelReached()) classic::GameCenter::reportScorePuzzle(level);
+  SendAchivments(level);
+}
+
+void SendAchivments(int level) {
+  if (std::ranges::binary_search(kMilestones, level)) {
+    classic::AchievementsClient::getInstance()->SubmitScoreForAchievePuzzle(level);
+  }
+}
+
+void resendCurrentAchieves() {
+  constexpr const char* kSentKey = "achieve_sended";
+  if (Settings::getInstance()->getBool(kSentKey)) return;
+  classic::GameCenter::reportScorePuzzle(levelReached());
+  for (int level = 1; level < levelReached(); ++level) SendAchivments(level);
+  Settings::getInstance()->setBool(kSentKey, true);
+}
+
+void LoadUserLevels() {
+  if (FBUserDefault::getInstance()->getUser().empty()) return;
+  BubblesClient::getInstance()->buGetServersData([](const buSMyLevelsData& remote, fbEErrorCode code) {
+    if (code == fbEErrorCode::Success) mergeWithBackend(remote);
+  });
+}
+
+}  // namespace puzzle::progress

@@ -1,0 +1,24 @@
+#pragma once
+
+/// What playing a level leaves in the saved progress, and reports to the game services and the backend.
+/// Levels count from 1.
+namespace puzzle::progress {
+
+/// Marks the first-time events of a level's start.
+void recordStart(int level);
+/// Keeps the better score and the better stars, and marks the first-time events of a win.
+void recordWin(int level, int score, int stars);
+void recordLoss(int level);
+/// Pays the coins that lie on every fifth level, unless they were found before. Returns how many it paid.
+int collectCoinGift(int level);
+
+/// Reports a won level to the game services.
+void checkAchieves(int level);
+void SendAchivments(int level);
+/// Reports all that was achieved so far, once for each installation.
+void resendCurrentAchieves();
+
+/// Merges the logged-in player's results with the backend's, in both directions.
+void LoadUserLevels();
+
+}  // namespace puzzle::progress
