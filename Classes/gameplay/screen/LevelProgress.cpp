@@ -27,26 +27,18 @@ constexpr int kGiftCoins = 5;
 constexpr std::array kMilestones{5,   10,  20,  40,  60,  80,  100, 150, 200, 250, 300, 350,
                                  400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900};
 
-/// True the first time.
-bool markOnce(int event) {
-  auto* shared = SharedMembers::getInstance();
-  if (shared->GetFTE(event)) return false;
-  shared->SaveFTE(event);
-  return true;
-}
-
 void markFirstCompletion(int level, int score) {
   static const std::map<int, int> events{{5, kFteWonLevel5}, {10, kFteWonLevel10}, {15, kFteWonLevel15}};
   const auto event = events.find(level);
-  if (event != events.end() && markOnce(event->second)) {
+  if (event != events.end() && markFirstTime(event->second)) {
     Analytics::getInstance()->trackEventAppsFlyerLevel(level - 1, score);
   }
 }
 
 void markImprovement(int level) {
-  markOnce(kFteStoredResult);
-  if (level <= kLastOpeningLevel && !markOnce(kFteWonLevel1 + level - 1)) {
-    markOnce(kFteImprovedLevel1 + level - 1);
+  markFirstTime(kFteStoredResult);
+  if (level <= kLastOpeningLevel && !markFirstTime(kFteWonLevel1 + level - 1)) {
+    markFirstTime(kFteImprovedLevel1 + level - 1);
   }
 }
 
@@ -106,8 +98,8 @@ void recordStart(int level) {
   if (level == 1 && SharedMembers::getInstance()->GetLevelsStars(0) == FBUserDefault::kNeverPlayed) {
     Settings::getInstance()->setBool("Tutorial_begin_sended", true);
   }
-  if (level <= kLastOpeningLevel) markOnce(kFteStartedLevel1 + level - 1);
-  markOnce(kFteStartedAnyLevel);
+  if (level <= kLastOpeningLevel) markFirstTime(kFteStartedLevel1 + level - 1);
+  markFirstTime(kFteStartedAnyLevel);
 }
 
 void recordWin(int level, int score, int stars) {
