@@ -1,0 +1,182 @@
+#include "tools/dev/Session.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "Classes/shell/app/GameApplication.h"
+#include "Classes/shell/map/LevelsMapLayer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/host/Deployment.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/GlView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/storage/Settings.h"
+#include "tools/dev/Inspect.h"
+#include "tools/dev/ScriptedHost.h"
+#include "tools/dev/TemporaryDirectory.h"
+
+using namespace engine;
+
+namespace dev {
+namespace {
+
+constexpr const char* kPlayButton = "welcome_btn.png";
+constexpr const char* kGoButton = "go_btn";
+/// Long enough for any popup to have come to rest.
+constexpr float kPopupSeconds = 0.9f;
+
+Director& director() {
+  return *Director::getInstance();
+}
+
+InputDispatcher& input() {
+  return *InputDispatcher::getInstance();
+}
+
+}  // namespace
+
+Session::Session(const SessionOptions& options) : seed_(options.seed), host_(ScriptedHost::install()) {
+  if (!options.configFile.empty()) Deployment::getInstance()->load(options.configFile);
+  if (options.saves) {
+    if (options.dataDirectory.empty()) temporaryData_ = std::make_unique<TemporaryDirectory>();
+    Settings::getInstance()->open(temporaryData_ ? temporaryData_->getPath() : options.dataDirectory);
+  }
+  if (options.draws) view_ = std::make_unique<GlView>("zindle-dev", options.size, GlView::Mode::Offscreen);
+  director().setVisibleSize(options.size);
+  Clock::useSteppedTime(Clock::nowSeconds());
+  TextureCache::getInstance()->setWaitsForLoader(true);
+  Random::forEffects() = Random(seed_);
+  srand48(seed_);
+}
+
+Session::~Session() {
+  Settings::getInstance()->close();
+}
+
+void Session::launch() {
+  if (Application::getInstance()) return;
+  native_app_init(nullptr);
+  srand48(seed_);
+  if (!Application::getInstance()->start()) throw std::runtime_error("the game did not start");
+  step();
+}
+
+void Session::goToMap() {
+  launch();
+  if (currentScreen() == "map") return;
+  require([] { return findButton(kPlayButton).has_value(); }, "the play button");
+  tap(kPlayButton);
+  require([] { return currentScreen() == "map"; }, "the map");
+}
+
+void Session::startLevel(int level) {
+  tapLevel(level);
+  wait(kPopupSeconds);
+  tap(kGoButton);
+  require(canShoot, "a cannon that can shoot");
+}
+
+void Session::require(const std::function<bool()>& condition, const char* what) {
+  if (!waitUntil(condition)) throw std::runtime_error(format("waited in vain for %s", what));
+}
+
+void Session::step() {
+  director().step(Clock::kFrameSeconds);
+  // The frames stand still in the background, but the world does not.
+  if (inBackground_) Clock::shiftWallClock(Clock::kFrameSeconds);
+}
+
+void Session::wait(float seconds) {
+  for (long frames = std::lround(seconds / Clock::kFrameSeconds); frames > 0; --frames) step();
+}
+
+bool Session::waitUntil(const std::function<bool()>& done, float limit) {
+  for (long frames = std::lround(limit / Clock::kFrameSeconds); !done(); --frames) {
+    if (frames <= 0) return false;
+    step();
+  }
+  return true;
+}
+
+void Session::waitForNetwork() {
+  if (!director().isAnimating() || director().hasQuit()) throw std::runtime_error("the game is not running");
+  // Frames of no length, so that the game's time does not depend on the server's speed.
+  for (director().step(0); HttpClient::getInstance()->isBusy(); director().step(0)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+void Session::touchDown(Vec2 point) {
+  input().touchDown(point);
+  step();
+}
+
+void Session::touchMove(Vec2 point) {
+  input().touchMove(point);
+  step();
+}
+
+void Session::touchUp(Vec2 point) {
+  input().touchUp(point);
+  step();
+}
+
+void Session::pressKey(Key key) {
+  input().keyReleased(key);
+  step();
+}
+
+void Session::tap(Vec2 point) {
+  touchDown(point);
+  touchUp(point);
+}
+
+void Session::tap(const std::string& name) {
+  const auto point = findButton(name);
+  if (!point) throw std::runtime_error(format("no button \"%s\" can be touched now", name.c_str()));
+  touchDown(*point);
+  // The finger stays on a button that is still sliding in.
+  touchUp(findButton(name).value_or(*point));
+}
+
+void Session::tapLevel(int level) {
+  auto* map = director().getRunningLayer<puzzle::LevelsMapLayer>();
+  if (!map) throw std::runtime_error("the map is not showing");
+  const Node* button = map->GetLevelButton(level - 1);
+  if (!button) throw std::runtime_error(format("the map has no level %d", level));
+  map->ScrollToHeight(button->getPositionY());
+  const auto point = findTouchPoint(*button);
+  if (!point) throw std::runtime_error(format("the button of level %d cannot be touched now", level));
+  tap(*point);
+}
+
+void Session::setInBackground(bool inBackground) {
+  if (std::exchange(inBackground_, inBackground) == inBackground) return;
+  if (inBackground) {
+    Application::getInstance()->enterBackground();
+  } else {
+    Application::getInstance()->enterForeground();
+  }
+  director().step(0);
+}
+
+void Session::draw() {
+  if (view_) director().draw(*Renderer::getInstance());
+}
+
+Image Session::capture() {
+  if (!view_) throw std::runtime_error("this session does not draw");
+  draw();
+  return Renderer::getInstance()->readFrame();
+}
+
+void Session::saveScreenshot(const std::string& file) {
+  if (!capture().savePng(file)) throw std::runtime_error("cannot write " + file);
+}
+
+}  // namespace dev
