@@ -76,7 +76,7 @@ def stone_hill(rng):
     yield group(glow(0, 0, 240, "#4fc8e8", 0.4), at=(200, hill.y(200) + 6), scale=(1, 0.55))
     stones = ((150, 6, 118), (246, 4, 126), (70, 22, 138), (326, 20, 112), (196, 44, 96))
     yield [group(standing_stone(rng, tall), at=(x, hill.y(x) + drop), opacity=0.92) for x, drop, tall in stones]
-    yield [group(pine(rng, tall), at=(x, hill.y(x) + 16)) for x, tall in ((1010, 170), (1064, 210), (756, 96))]
+    yield [group(pine(rng, tall, "#23406c"), at=(x, hill.y(x) + 16)) for x, tall in ((1010, 170), (1064, 210), (756, 96))]
     yield group(cottage(rng), at=(884, hill.y(884) + 26), scale=0.56)
 
 
@@ -119,12 +119,12 @@ def foreground(rng):
         yield group(heather_sprig(rng, tall, darker(rng.choice(HEATHERS), 0.3)), at=(x, HEIGHT + 30), rotate=(540 - x) / 50 + rng.uniform(-10, 10))
 
 
-def landscape(stops):
+def landscape(stops, zoom=1):
     rng = random.Random(8)
     afterglow = stops[-1][1]
     return svg(
-        WIDTH,
-        HEIGHT,
+        round(WIDTH * zoom),
+        round(HEIGHT * zoom),
         sky(rng, stops),
         crescent(880, 850),
         group(clouds(rng, afterglow), filter=blur(5)),
@@ -137,4 +137,5 @@ def landscape(stops):
         rect(0, 1500, WIDTH, 420, linear((0, "#0e0a2a", 0), (1, "#0e0a2a", 0.55))),
         [firefly(rng.uniform(0, WIDTH), rng.uniform(1330, 1880), rng.uniform(0.6, 1.5)) for _ in range(34)],
         glow(884, 1400, 150, LANTERN, 0.15),
+        view=(0, 0, WIDTH, HEIGHT),
     )

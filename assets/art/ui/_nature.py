@@ -6,7 +6,7 @@ from assetkit.svg import blob, circle, clip, ellipse, glow, group, line, linear,
 HEATHERS = ("#b565d8", "#d679d0", "#8f5fd6", "#e58ac8")
 SHADE = "#0d0b2a"
 RUNE = "#8ff0ff"
-_RUNES = ("M0,0a3,3 0 1 1 4,3a8,8 0 1 1 3,-13", "M0,12V-12M-8,-8L0,0L8,-8", "M0,-12L8,0L0,12L-8,0Z", "M-5,12V-12L7,-4L-5,3")
+_RUNES = ("M0,0a3,3 0 1 1 4,3a8,8 0 1 1 3,-13", "M3,-11A11,11 0 1 0 10,5A9,9 0 0 1 3,-11Z", "M0,-12L8,0L0,12L-8,0Z", "M-9,-7q4,-5 9,0t9,0M-9,1q4,-5 9,0t9,0M-9,9q4,-5 9,0t9,0")
 
 
 def ground_shadow(width, opacity=0.5):
@@ -84,8 +84,8 @@ def standing_stone(rng, height, light=RUNE):
     ]
 
 
-def pine(rng, height):
-    tone = rng.choice(("#1f6a66", "#1c5c68", "#27705f"))
+def pine(rng, height, tone=None):
+    tone = tone or rng.choice(("#1f6a66", "#1c5c68", "#27705f"))
     yield ground_shadow(height * 0.42, 0.6)
     yield rect(-height * 0.04, -height * 0.2, height * 0.08, height * 0.2, "#3b2430", 3)
     for tier in range(4):

@@ -12,8 +12,8 @@ from art.ui._nature import lantern, posy
 
 BOARD_WIDTH, BOARD_HEIGHT = 920, 820
 BUTTONS = {"green": GREEN, "purple": PURPLE, "blue": BLUE, "amber": AMBER, "red": RED, "grey": SLATE}
-BADGES = {"sound": AMBER, "music": PURPLE, "bell": TEAL, "friends": BLUE}
-ICONS = ("play", "replay", "friends", "video", "trophy", "podium", "star", "lock", "clock", "share", "download", "person")
+BADGES = {"sound": AMBER, "music": PURPLE, "bell": TEAL, "friends": BLUE, "person": TEAL, "share": BLUE, "star": AMBER, "alert": AMBER}
+ICONS = ("play", "replay", "friends", "video", "trophy", "podium", "lock", "line_aim", "cross_aim", "tap_aim", "eye")
 
 
 def frame(x, y, width, height):
@@ -56,10 +56,10 @@ def board():
     )
 
 
-def title_ribbon(tones):
+def title_ribbon():
     rng = random.Random(5)
     flowers = [group(posy(rng, 104), at=(side * 236, -34), rotate=side * 38) for side in (-1, 1)]
-    return centred(780, 280, group(flowers, filter=SOFT_SHADOW), ribbon(740, tones))
+    return centred(780, 280, group(flowers, filter=SOFT_SHADOW), ribbon(740))
 
 
 def shelf():
@@ -110,7 +110,7 @@ def hanging_lantern():
 
 def build(out):
     out.picture("ui_board.png", board())
-    out.picture("ui_ribbon.png", title_ribbon(PURPLE))
+    out.picture("ui_ribbon.png", title_ribbon())
     out.picture("ui_shelf.png", shelf())
     out.picture("ui_well.png", well())
     out.picture("ui_night_window.png", night_window())
@@ -127,6 +127,5 @@ def build(out):
         out.picture(f"ui_button_{name}.png", svg(360, 156, lozenge(12, 8, 336, 130, tones)))
     for name, tones in BADGES.items():
         out.picture(f"ui_badge_{name}.png", centred(132, 132, icon_button(name, tones), zoom=1.12))
-        out.picture(f"ui_badge_{name}_off.png", centred(132, 132, icon_button(name, SLATE), zoom=1.12))
     for name in ICONS:
         out.picture(f"ui_icon_{name}.png", centred(112, 112, icon(name)))
