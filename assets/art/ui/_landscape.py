@@ -19,7 +19,7 @@ NIGHT = ((0, "#090722"), (0.5, "#171448"), (0.85, "#2c2a70"), (1, "#4a4a94"))
 def sky(rng, stops):
     yield rect(0, 0, WIDTH, HEIGHT, linear(*stops, end=(0, HORIZON), absolute=True))
     yield group(glow(0, 0, 760, stops[-1][1], 0.6), at=(600, HORIZON), scale=(1, 0.36))
-    yield group(glow(0, 0, 720, "#6a4cc0", 0.3), at=(430, 400), rotate=-28, scale=(1, 0.3))
+    yield [glow(x, 640 - x * 0.5, 300, "#6a4cc0", 0.12) for x in range(-100, 1100, 110)]
     for _ in range(260):
         y = rng.uniform(0, 1000)
         yield circle(rng.uniform(0, WIDTH), y, rng.uniform(0.7, 2.1), CREAM, opacity=rng.uniform(0.25, 0.85) * (1 - y / 1100))
