@@ -25,13 +25,12 @@ def slime():
 
 
 def water():
-    wave = "M-50,-4Q-37,-16 -25,-5T0,-5T25,-5T50,-5"
+    wave = "M-50,8Q-37,-3 -25,7T0,7T25,7T50,7"
     return [
-        circle(0, 0, 49, "#9fe6ff", opacity=0.2),
         group(
             path(wave + "V50H-50Z", linear((0, "#5fd8ff", 0.72), (1, "#0b57c9", 0.82))),
             line(wave, WHITE, 4),
-            [circle(x, y, r, stroke=WHITE, stroke_width=1.6) for x, y, r in ((-20, 18, 5), (16, 28, 3.5), (26, 11, 4.5), (-6, 34, 2.4))],
+            [circle(x, y, r, stroke=WHITE, stroke_width=1.6) for x, y, r in ((-20, 24, 5), (12, 34, 3.5), (26, 21, 4.5), (-6, 37, 2.4))],
             clip_path=INSIDE,
         ),
         circle(0, 0, 47.5, stroke="#d6f7ff", stroke_width=3),
@@ -40,16 +39,16 @@ def water():
 
 def ice():
     outer = [polar(55, 60 * i) for i in range(6)]
-    inner = [polar(40, 60 * i) for i in range(6)]
+    inner = [polar(43, 60 * i) for i in range(6)]
     glints = (0.62, 0.36, 0.5, 0.42, 0.62, 0.85)
     facets = [
         path(polygon((outer[i], outer[i - 5], inner[i - 5], inner[i])), WHITE if i in (0, 4, 5) else "#9fe0ff", opacity=glint)
         for i, glint in enumerate(glints)
     ]
     return [
-        path(polygon(outer), "#c8f0ff", opacity=0.26),
+        path(polygon(outer), "#c8f0ff", opacity=0.1),
         facets,
-        group(line("M-40,22L22,-40", WHITE, 9) + line("M-26,26L34,-34", WHITE, 3), opacity=0.42, clip_path=clip(path(polygon(inner)))),
+        group(line("M-40,22L22,-40", WHITE, 9) + line("M-26,26L34,-34", WHITE, 3), opacity=0.3, clip_path=clip(path(polygon(inner)))),
         line(polygon(inner), WHITE, 1.2, opacity=0.8),
         line(polygon(outer), "#2f6fae", 3.4) + line(polygon(outer), "#eafaff", 1.8),
         sparkle(-33, -22, 10),
@@ -66,13 +65,13 @@ def chains():
 
 
 def snow():
-    cap = "M-48,-8A49,49 0 0 1 48,-8Q42,2 35,-8L30,8L24,-12Q16,-6 10,-17Q0,-10 -8,-18Q-16,-8 -24,-13L-30,4L-35,-9Q-42,2 -48,-8Z"
+    cap = "M-47,-15A49,49 0 0 1 47,-15Q42,-6 36,-16L32,-2L25,-21Q16,-15 10,-26Q0,-19 -8,-27Q-16,-17 -25,-22L-32,-5L-36,-17Q-42,-6 -47,-15Z"
     arm = "M0,0V-19M0,-10L-6,-15M0,-10L6,-15"
     flake = [[group(line(arm, colour, width), rotate=60 * i) for i in range(6)] for colour, width in (("#2f6fae", 5.5), (WHITE, 3))]
     return [
-        circle(0, 0, 49, radial((0.3, "#e6f6ff", 0.35), (0.8, "#e6f6ff", 0.5), (1, WHITE, 0.95))),
+        circle(0, 0, 49, radial((0.6, "#e6f6ff", 0.05), (0.84, "#e6f6ff", 0.25), (1, WHITE, 0.95))),
         path(cap, linear(WHITE, WHITE, "#b4dcff"), stroke="#6ea4dc", stroke_width=1.4, filter=_LIFT),
-        group(flake, at=(0, 14)),
+        group(flake, at=(0, 5), scale=1.15),
     ]
 
 
@@ -88,12 +87,12 @@ def splat(radius, colour, **attributes):
 
 def paint_spots():
     """Stays on a colour randomiser while `paint_shimmer` fades in and out over it."""
-    spots = [group(splat(11, colour, stroke=WHITE, stroke_width=1.6), at=polar(34, 360 * i / 7), rotate=50 * i) for i, colour in enumerate(RAINBOW)]
+    spots = [group(splat(9, colour, stroke=WHITE, stroke_width=1.4), at=polar(36, 360 * i / 7), rotate=50 * i) for i, colour in enumerate(RAINBOW)]
     return group(spots, filter=_LIFT)
 
 
 def paint_shimmer():
-    return [glow(0, 0, 44, WHITE, 0.55), [sparkle(*polar(34, 360 * i / 7), 10) for i in range(7)]]
+    return [glow(0, 0, 44, WHITE, 0.55), [sparkle(*polar(36, 360 * i / 7), 10) for i in range(7)]]
 
 
 def mine():
@@ -114,12 +113,12 @@ def shock_wave():
 
 def paint_pot():
     studs = [circle(*polar(35, 45 * i), 2, GOLD[0]) for i in range(8)]
-    return group(circle(0, 0, 35, "#fff4d8", stroke="#5a3210", stroke_width=9.5), circle(0, 0, 35, stroke=linear(*GOLD), stroke_width=6.5), studs, filter=_LIFT)
+    return group(circle(0, 0, 35, "#fff4d8", stroke="#5a3210", stroke_width=9.5), circle(0, 0, 35, stroke=linear(*GOLD), stroke_width=6.5), studs, scale=0.8, filter=_LIFT)
 
 
 def paint():
     """Grey, to be tinted with the colour of the next shot."""
-    return splat(23, radial(WHITE, "#b8b8b8", centre=(0.4, 0.35), radius=0.7), stroke="#505050", stroke_width=1.6)
+    return splat(18, radial(WHITE, "#b8b8b8", centre=(0.4, 0.35), radius=0.7), stroke="#505050", stroke_width=1.6)
 
 
 _EYE = "M-33,0Q0,-42 33,0Q0,42 -33,0Z"
@@ -166,11 +165,11 @@ def wings(spread, lift=0):
 def armour(broken):
     def bar(angle):
         rivets = [circle(0, y, 2, STEEL[0], stroke=STEEL[2], stroke_width=0.8) for y in (-28, 28)]
-        return group(rect(-5.5, -44, 11, 88, linear(*STEEL, end=(1, 0)), stroke=_STEEL_EDGE, stroke_width=1.4), rivets, rotate=angle)
+        return group(rect(-4, -44, 8, 88, linear(*STEEL, end=(1, 0)), stroke=_STEEL_EDGE, stroke_width=1.4), rivets, rotate=angle)
 
     gaps = dict(stroke_dasharray="62 9 88 14 50 7 80") if broken else {}
-    ring = [circle(0, 0, 43, stroke=_STEEL_EDGE, stroke_width=13, **gaps), circle(0, 0, 43, stroke=linear(*STEEL, end=(0.6, 1)), stroke_width=10, **gaps)]
-    rivets = [circle(*polar(43, 45 * i + 10), 2.2, WHITE, stroke=STEEL[2], stroke_width=1) for i in range(8) if not broken or i % 3]
+    ring = [circle(0, 0, 44, stroke=_STEEL_EDGE, stroke_width=10.5, **gaps), circle(0, 0, 44, stroke=linear(*STEEL, end=(0.6, 1)), stroke_width=8, **gaps)]
+    rivets = [circle(*polar(44, 45 * i + 10), 2.2, WHITE, stroke=STEEL[2], stroke_width=1) for i in range(8) if not broken or i % 3]
     if broken:
         stub = path("M-5.5,-42H5.5V-24L2,-28L-1,-19L-5.5,-25Z", linear(*STEEL, end=(1, 0)), stroke=_STEEL_EDGE, stroke_width=1.4)
         return [[group(stub, rotate=angle) for angle in (0, 90, 270)], ring, rivets]

@@ -5,7 +5,7 @@ import random
 
 from assetkit.palette import FIREFLY, GOLD, LANTERN, NIGHT, WHITE, mix
 from assetkit.svg import (
-    blur, centred, circle, clip, ellipse, glow, group, line, linear, path, points, polar, radial, rect, shadow, svg, text,
+    blob, blur, centred, circle, clip, ellipse, glow, group, line, linear, path, points, polar, polygon, radial, rect, shadow, svg, text,
 )
 
 WIDTH, HEIGHT = 1080, 400
@@ -34,6 +34,36 @@ def rock(outline, top, bottom, seed, shade=0.0):
         group(weathering, bevel, clip_path=clip(path(outline))),
         line(outline, EDGE, 3.5),
     ]
+
+
+def boulder(corners, seed, shade=0.0):
+    """A rock with blunted corners, chipped into a flat face and sides that turn to and from the light."""
+    blunted = [_towards(corner, other, 0.16) for i, corner in enumerate(corners) for other in (corners[i - 1], corners[(i + 1) % len(corners)])]
+    middle = (sum(x for x, _ in corners) / len(corners), HEIGHT - 60)
+    sides = []
+    for first, second in zip(corners, corners[1:]):
+        facing = math.cos(math.atan2(second[1] - first[1], second[0] - first[0]) + math.radians(40))
+        quad = polygon((first, second, _towards(second, middle, 0.17), _towards(first, middle, 0.17)))
+        sides.append(path(quad, "#e4d4ff" if facing > 0 else EDGE, opacity=abs(facing) * 0.26 if facing > 0 else 0.4))
+    outline = blob(blunted)
+    return [rock(outline, min(y for _, y in corners), HEIGHT + 20, seed, shade), group(sides, clip_path=clip(path(outline)))]
+
+
+def _towards(start, end, amount):
+    return tuple(a + (b - a) * amount for a, b in zip(start, end))
+
+
+def moss(spots, seed):
+    dice = random.Random(seed)
+    tufts = [(x + dice.uniform(-10, 10), y + dice.uniform(-3, 7), dice.uniform(5, 9)) for x, y in spots for _ in range(5)]
+    layers = (("#16302e", 1.3, 1), ("#3f7a55", 1, 0), ("#7fb86a", 0.5, -3))
+    return [circle(x, y + lift, radius * size, colour) for colour, size, lift in layers for x, y, radius in tufts]
+
+
+def ivy(spots, seed):
+    dice = random.Random(seed)
+    leaf = [path("M0,16Q-9,6 -14,0Q-12,-12 0,-8Q12,-12 14,0Q9,6 0,16Z", linear("#6fb064", "#27584a"), stroke="#12262a", stroke_width=2), line("M0,-6V10", "#a8dc8c", 1.2)]
+    return [line(f"M{points(spots)}", "#12262a", 3), [group(leaf, at=spot, rotate=dice.uniform(-50, 50), scale=dice.uniform(0.8, 1.1)) for spot in spots]]
 
 
 def heather(x, y, height, dice, shade):
@@ -103,10 +133,13 @@ def stones():
         return f"M{x - 100},410L{x - 104},{y + 8}Q{x - 100},{y - 14} {x - 60},{y - 16}H{x + 62}Q{x + 102},{y - 12} {x + 102},{y + 10}L{x + 108},410Z"
 
     return [
-        rock("M338,410L346,210Q350,140 392,118Q430,102 470,120Q500,140 506,210L512,410Z", 100, 400, 1, 0.14),
-        rock("M580,410L596,210Q602,132 664,114Q720,100 762,128Q796,156 798,230L804,410Z", 100, 400, 2, 0.14),
-        line("M384,268L398,296L390,326M398,296L420,306M748,296L730,318L738,346", EDGE, 3, opacity=0.7),
-        rock("M446,410L476,226Q482,180 506,176H574Q598,180 604,226L636,410Z", 170, 420, 3),
+        boulder(((300, 420), (322, 292), (352, 244), (358, 150), (398, 108), (456, 120), (500, 160), (540, 420)), 1, 0.12),
+        boulder(((560, 420), (590, 170), (650, 116), (738, 96), (790, 140), (802, 236), (826, 290), (830, 420)), 2, 0.12),
+        moss(((362, 146), (380, 126), (398, 112), (420, 114), (442, 120)), 5),
+        moss(((704, 104), (724, 100), (744, 104), (762, 118), (782, 136)), 6),
+        ivy(((352, 236), (344, 262), (362, 280), (340, 300), (366, 318), (348, 340), (384, 344)), 7),
+        ivy(((770, 284), (742, 300), (764, 320), (720, 322), (738, 346), (696, 346)), 8),
+        boulder(((430, 420), (456, 300), (476, 262), (484, 190), (510, 174), (574, 174), (598, 192), (610, 280), (634, 322), (648, 420)), 3),
         carved(spiral(540, 286, 42)),
         [rock(plinth(*foot), 326, 420, 4 + i) for i, foot in enumerate(LANTERN_FEET)],
     ]

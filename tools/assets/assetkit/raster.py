@@ -1,19 +1,12 @@
 """From SVG text to pixels, and from pixels to files."""
 
 import io
-import subprocess
 
 from PIL import Image
 
+from assetkit.programs import run
+
 _JPEG_QUALITY = 92
-
-
-def run(command, data):
-    """Pipes `data` through a program."""
-    result = subprocess.run(command, input=data, capture_output=True)
-    if result.returncode != 0:
-        raise ValueError(f"{command[0]}: {result.stderr.decode().strip()}")
-    return result.stdout
 
 
 def render(picture):
