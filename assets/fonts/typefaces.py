@@ -1,4 +1,4 @@
-"""Both TrueType paths that the game asks for are Quicksand Bold, unchanged; see Quicksand-licence.txt."""
+"""Every TrueType path that the game asks for is Quicksand Bold, unchanged; see Quicksand-licence.txt."""
 
 from pathlib import Path
 
@@ -6,5 +6,5 @@ from assetkit.typeface import TYPEFACE
 
 
 def build(out):
-    for name in ("fonts/QTVagaRound.ttf", "fonts/Arial Rounded MT Bold.ttf"):
+    for name in ("fonts/default.ttf", "fonts/QTVagaRound.ttf", "fonts/Arial Rounded MT Bold.ttf"):
         out.data(name, Path(TYPEFACE).read_bytes())
