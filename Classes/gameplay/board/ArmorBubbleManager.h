@@ -2,10 +2,6 @@
 
 #include <map>
 
-namespace engine {
-class Sprite;
-}
-
 namespace puzzle {
 
 class Ball;
@@ -16,8 +12,9 @@ class ArmorBubbleManager {
   static constexpr int kBroken = 1;
   static constexpr int kIntact = 2;
 
-  /// Puts the picture of a shield of that level on `ball`, without recording anything.
-  static engine::Sprite* drawShield(Ball* ball, int level);
+  /// Gives `ball` the pictures of armour, as that level shows them, without recording anything. They go when the
+  /// bubble is emptied.
+  static void drawShields(Ball* ball, int level);
 
   void addArmorBubble(Ball* ball, int level);
   /// 0 for a bubble without armour.

@@ -9,7 +9,7 @@
 #include "Classes/gameplay/board/TrackableSprite.h"
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 
 class b2Body;
 class b2World;
@@ -59,8 +59,8 @@ class Ball : public engine::Ref {
 
   static engine::SpriteFrame* GetAnimationAtlas(int color, FrameVariant variant = kPlainFrame);
   /// The tint of effects that belong to a colour, or to a bubble's colour.
-  static engine::Color3 GetColor(int color);
-  static engine::Color3 GetColor(const Ball* ball) { return GetColor(ball->color); }
+  static engine::Color GetColor(int color);
+  static engine::Color GetColor(const Ball* ball) { return GetColor(ball->color); }
 
   TrackableSprite* GetSprite() const { return sprite.get(); }
   engine::Sprite* GetOverlay(Overlay overlay) const { return overlays[overlay]; }
@@ -137,7 +137,7 @@ class Ball : public engine::Ref {
 
   /// Makes the body dynamic and the sprite follow it.
   void startFalling();
-  /// Parks the body, and leaves the sprite where it is. Not allowed during a step of the world.
+  /// Parks the body, and leaves the sprite where it is. During a step of the world the body flies on.
   void stopFalling();
 
   /// A number that floats up from the bubble, in the tint of `textColor` or of the bubble's own colour.
@@ -160,13 +160,22 @@ class Ball : public engine::Ref {
   bool supportMark = false;
 
  private:
+  using ListOperation = bool (BoardProtocol::*)(Ball*);
+
+  static engine::Sprite* addCentered(engine::Node* parent, const char* frameName);
+
   void Init(b2World* world, engine::Vec2 position, float diameter);
   void createBody(b2World* world, engine::Vec2 position, float diameter);
   void createOverlays();
-  void updateBoardLists(bool joining);
+  void joinBoard();
+  void leaveBoard();
+  void setListed(bool listed, ListOperation add, ListOperation remove);
   void replaceCountedColor(int& slot, int value);
   void showOverlays(std::initializer_list<Overlay> which, bool visible);
+  void setPulsing(bool on);
   void setGlowing(Overlay picture, Overlay glow, bool on);
+  void updateColorBlindOverlay();
+  void removeDecorations(bool (*shouldGo)(const engine::Node*));
   void copyProperties(const Ball& source);
   void copyFramesFrom(const Ball& source);
   void startLaserRings();
@@ -192,6 +201,7 @@ class Ball : public engine::Ref {
   bool isColorRandomizer = false;
   bool isMiniBomb = false;
   std::string avatarFrameName;
+  bool colorBlind;
 
   Cell cell;
   BoardProtocol* board = nullptr;

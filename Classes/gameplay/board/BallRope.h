@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 
 class b2Body;
 class b2World;
@@ -23,6 +23,9 @@ class BoardProtocol;
 /// It owns its bodies and sprites, and must be deleted before the world and the board.
 class BallRope {
  public:
+  static constexpr char kRopeImage[] = "rope_texture.png";
+  static constexpr char kTieImage[] = "tie_texture.png";
+
   BallRope(b2World* world, Ball* a, Ball* b, engine::Node* ropeNode, engine::Node* tieNode, BoardProtocol* board);
   ~BallRope();
   BallRope(const BallRope&) = delete;
@@ -35,6 +38,8 @@ class BallRope {
   /// Hangs a spare bubble from the released end whose id it has taken over. It joins the board and follows the
   /// tie until the rope is freed.
   void Carry(Ball* faller);
+  /// The bubbles that dangle from the two ends, or null for each. The rope forgets them.
+  std::array<Ball*, 2> TakeLoads();
 
   int GetReleasedEnds() const { return ends[0].released + ends[1].released; }
   bool IsFullyReleased() const { return GetReleasedEnds() == 2; }
@@ -47,10 +52,11 @@ class BallRope {
     int uid = 0;
     engine::RefPtr<engine::PhysicsSprite> tie;
     bool released = false;
+    Ball* load = nullptr;
   };
 
   End createEnd(Ball* ball, float radius, engine::Node* tieNode);
-  void createChain(int segmentCount, engine::Vec2 top, float radius, engine::Node* ropeNode);
+  void createChain(int segmentCount, engine::Vec2 top, float length, engine::Node* ropeNode);
   End& endOn(const Ball* ball);
   void release(End& end);
 

@@ -31,7 +31,7 @@ class BallRopeManager {
   void FreeRope(BallRope* rope);
 
  private:
-  void FreeRopeBubbles(engine::PhysicsSprite* tie);
+  void FreeRopeBubbles(Ball* ball);
   void cut(BallRope* rope);
 
   static inline const std::vector<BallRope*> empty_vec;

@@ -99,7 +99,7 @@ class BaseBubblesModeProtocol : public BoardProtocol {
                                                int zOrder) = 0;
   /// A ring of `tint` that spreads from a point of the board.
   virtual engine::ParticleSystem* RunExplosionParticles(const std::string& name, engine::Vec2 position,
-                                                        engine::Color3 tint) = 0;
+                                                        engine::Color tint) = 0;
   virtual void runDollAnimation(const std::string& movement) = 0;
   virtual void runExplodeCandyAnimation(Ball* candy, int flames) = 0;
   virtual void runExplodeMiniBombAnimation(Ball* bomb) = 0;

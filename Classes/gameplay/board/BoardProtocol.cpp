@@ -70,7 +70,7 @@ void BoardProtocol::DeleteColor(int color) {
   auto& census = isNormalColor(color) ? colorCensus : otherCensus;
   const auto entry = census.find(color);
   if (entry == census.end()) {
-    log("Bug: colour %d is not in the census", color);
+    logError("Bug: colour %d is not in the census", color);
   } else if (--entry->second == 0) {
     census.erase(entry);
   }

@@ -5,7 +5,7 @@
 
 #include "Classes/gameplay/board/Cell.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 
 class RandomLevelInitializer;
 

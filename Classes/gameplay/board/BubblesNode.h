@@ -10,13 +10,12 @@ class Ball;
 class BubblesNode : public engine::Node {
  public:
   static BubblesNode* create();
+  BubblesNode();
 
   /// Takes the sprite from its present parent, if it has one.
   void addBubble(Ball* ball);
 
  private:
-  BubblesNode();
-
   engine::Node* inner;
 };
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/scene/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace puzzle {
 

@@ -57,6 +57,5 @@ class IPositioner {
  protected:
   IPositioner();
 
-  engine::Vec2 visibleOrigin;
   engine::Size visibleSize;
 };

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/Ref.h"
+#include "engine/core/RefPtr.h"
 
 namespace engine {
 class BitmapLabel;
@@ -19,7 +19,6 @@ class TurnBubbleManager {
  public:
   /// `parentNode` gets the numbers and must scroll with the board. Both arguments must outlive the manager.
   TurnBubbleManager(engine::Node* parentNode, BoardProtocol* board);
-  ~TurnBubbleManager();
 
   void addTurnBubble(Ball* ball, int count);
   bool isTurnBubble(const Ball* ball) const;

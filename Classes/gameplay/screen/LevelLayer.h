@@ -12,7 +12,6 @@
 #include "engine/scene/Layer.h"
 
 class BasePopUp;
-class PurchaseBoostPopup;
 enum class EPurchaseProduct;
 
 namespace engine {
@@ -20,6 +19,7 @@ class Armature;
 class BitmapLabel;
 class Scene;
 class Widget;
+enum class MovementEvent;
 }  // namespace engine
 
 namespace puzzle {
@@ -28,12 +28,13 @@ class BaseBubblesMode;
 class FallingPool;
 class ParticleBatches;
 class PhysicsWorld;
+class ScorePots;
 
 /// The base of the level screen: the board, the cannon with its bubbles, the aiming aids, the physics and the
 /// effects. A subclass supplies the rules, fills the board and adds everything around it.
 ///
-/// The screen owns the rules, the managers, the world and every bubble. All but the world and the shooter's
-/// bubbles belong to one attempt, from `buildBoard` to `tearDownBoard`. Plain node pointers are children.
+/// The screen owns the rules, the managers, the world and every bubble. All but the world
+/// belong to one attempt, from `buildBoard` to `tearDownBoard`. Plain node pointers are children.
 class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
  public:
   static LevelLayer* create();
@@ -41,15 +42,34 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   /// Loads the sheets and sounds of the playing field. No bubble can be made before this.
   static void PreloadCaching();
 
+  LevelLayer();
   ~LevelLayer() override;
 
+  bool init() override;
   /// Lays the screen out, with the board waiting below it. The scene calls it once, before its transition.
   void setScene() override;
   void onEnterTransitionDidFinish() override;
-  void onExitTransitionDidStart() override;
-  void update(float dt) override;
+  void onExit() override;
+  void update(float seconds) override;
+  void onTouchesBegan(const engine::Touch& touch) override;
+  void onTouchesMoved(const engine::Touch& touch) override;
+  void onTouchesEnded(const engine::Touch& touch) override;
+  void onTouchesCancelled(const engine::Touch& touch) override;
 
   BaseBubblesMode* GetRules() const { return rules.get(); }
+  PhysicsWorld* GetWorld() const { return physics.get(); }
+  const FallingPool* GetFallingPool() const { return fallingPool.get(); }
+
+  /// Puts a row of `ScorePots` under the board for the rest of the attempt.
+  void createPots(engine::Node* front, engine::Node* back, float width, float y);
+
+  /// Characters that come up to the cannon, or go back down, before `done`; or at once without them, when their
+  /// armatures are not loaded.
+  void DragonFireballAnimation(bool show, std::function<void()> done);
+  void SniperAnimation(bool show, std::function<void()> done);
+  /// Has a character fidget every few seconds.
+  static void runMainAnimation(engine::Armature* armature);
+  engine::Armature* GetIdleAnim() const { return nullptr; }
 
   // BoardProtocol
   BubblesNode* GetBubblesNode() const override { return bubblesNode; }
@@ -95,7 +115,7 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   engine::ParticleSystem* RunParticles(const std::string& name, engine::Vec2 position, bool inBoardSpace,
                                        int zOrder) override;
   engine::ParticleSystem* RunExplosionParticles(const std::string& name, engine::Vec2 position,
-                                                engine::Color3 tint) override;
+                                                engine::Color tint) override;
   void runDollAnimation(const std::string& movement) override;
 
   // What the bare screen has nothing to show for.
@@ -121,8 +141,7 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   static constexpr int kFireballArrowTag = 1234123;
   static constexpr int kBombArrowTag = 1234124;
 
-  LevelLayer();
-  virtual bool init();
+  enum ZOrder { kBoardZ = 1, kEffectsZ = 2, kBodyZ = 3, kShooterZ = 4 };
 
   /// Makes the rules of an attempt. The board is still empty.
   virtual std::unique_ptr<BaseBubblesMode> GetMode();
@@ -141,7 +160,7 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   /// Fills the board, deals the shooter's colours from it, and parks it one screen below its place.
   void loadBoard();
   /// Brings the board up and unlocks the cannon.
-  void scrollBoardIn();
+  virtual void scrollBoardIn();
 
   /// Moves the board and its followers to `y`, then calls `done` and unlocks the cannon.
   void slideBoardTo(float y, float duration, std::function<void()> done);
@@ -150,6 +169,8 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   void fitBackground();
   /// Sets `isMoving` once `location` is outside the dead zone around `touchStart`.
   void trackDeadZone(engine::Vec2 location);
+  /// Drops the touch in progress without a shot.
+  void stopAiming();
 
   /// The handlers of the options popup, for a finished tap on its buttons.
   void onLaserClicked() { chooseAimingButton(laserButton.get()); }
@@ -159,6 +180,7 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   void onColorBlindClicked();
   void ColorBlindModeCliked();
 
+  /// First, so that it goes last.
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<BaseBubblesMode> rules;
   BubbleGrid board;
@@ -176,7 +198,7 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   engine::RefPtr<Ball> boostBall;
   engine::Vec2 myBallHome;
   engine::Vec2 nextBallHome;
-  /// The aim angle as the subclass keeps it.
+  std::string cannonImage;
   float storedCannonRotation = 0;
 
   engine::Node* dotsNode = nullptr;
@@ -199,8 +221,38 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   engine::RefPtr<engine::Widget> noTargetButton;
 
  private:
+  void createBody();
+  void setCannonAndWoodenPart();
+  void initBoardBounds();
+  void setDistanceBetweenMyBallAndBoardStart();
+  void createBackground();
+  void createSides();
+  void createScoreLabel();
+  void createBanners();
+  void stopEffects();
+  static void hideArmatureCallbackListener(engine::Armature* armature, engine::MovementEvent event,
+                                           const std::string& movement);
+
+  void createWeight();
+  void addBallChild(Ball* ball, bool upper);
+  void deleteAttempt();
+
+  void createShooter();
+  void resetShooter();
+  void dealShooterColors();
+  /// The queue behind the bubble in the cannon.
+  BallList waitingBalls() const;
+  void bringBackQueue();
+  void replaceLostColor(Ball* ball);
+
+  void initWitchDots();
+  void createTarget();
+  void getEyesightPicutre(int color);
+  engine::Vec2 aimPointFor(const engine::Touch& touch) const;
   void chooseAimingButton(engine::Widget* chosen);
 
+  /// The children that belong to the attempt.
+  std::vector<engine::Node*> boardNodes;
   BubblesNode* upperBubblesNode = nullptr;
   engine::Node* dollsNode = nullptr;
   engine::Node* explosionsNode = nullptr;
@@ -209,10 +261,21 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   std::unique_ptr<TurnBubbleManager> turnManager;
   std::unique_ptr<ArmorBubbleManager> armorManager;
   std::unique_ptr<DollsBubbleManager> dollsManager;
-  engine::Sprite* target = nullptr;
+  std::unique_ptr<FallingPool> fallingPool;
+  std::unique_ptr<ScorePots> pots;
+
+  BubblesNode* shooterNode = nullptr;
   engine::Vec2 cannonPosition;
   float cannonInitialScale = 1;
+  engine::Sprite* target = nullptr;
+  int targetColor = kEmpty;
+
+  engine::Sprite* background = nullptr;
+  std::unique_ptr<ParticleBatches> particles;
+  engine::Armature* magicAnimation = nullptr;
+  engine::Sprite* comboSprite = nullptr;
   bool winArmatureFinished = false;
+  bool hasEntered = false;
 };
 
 }  // namespace puzzle

@@ -20,7 +20,7 @@ constexpr int kSpreadOdds = 30;
 
 engine::Settings& store() { return *engine::Settings::getInstance(); }
 
-std::int64_t now() { return engine::Clock::getInstance()->getEpochSeconds(); }
+std::int64_t now() { return engine::Clock::nowSeconds(); }
 
 std::string easedKey(int level) { return engine::format("ease_lvl_%d", level); }
 std::string lossesKey(int level) { return engine::format("lose_count_lvl_%d", level); }

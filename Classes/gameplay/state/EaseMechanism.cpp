@@ -22,7 +22,7 @@ constexpr int kEasePerStep = 10;
 
 engine::Settings& store() { return *engine::Settings::getInstance(); }
 
-double now() { return static_cast<double>(engine::Clock::getInstance()->getEpochSeconds()); }
+double now() { return static_cast<double>(engine::Clock::nowSeconds()); }
 
 bool isFrontier(int index) { return index == LevelsFactory::getInstance()->GetGreatestLevel(); }
 

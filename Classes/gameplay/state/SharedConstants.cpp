@@ -21,7 +21,7 @@ float SharedConstants::GetPTRatio() const {
 }
 
 int SharedConstants::GetMinMovigPixels() const {
-  return static_cast<int>(engine::Director::getInstance()->getWinSize().width * kDeadZoneOfWidth);
+  return static_cast<int>(engine::visibleSize().width * kDeadZoneOfWidth);
 }
 
 }  // namespace puzzle

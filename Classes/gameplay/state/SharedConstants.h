@@ -9,15 +9,15 @@ class SharedConstants {
  public:
   static SharedConstants* getInstance();
 
-  engine::Color3 GetMenuButtonRegColor() const { return {255, 255, 255}; }
-  engine::Color3 GetScoreColor() const { return {255, 161, 0}; }
-  engine::Color3 GetMovesColor() const { return {255, 161, 0}; }
-  engine::Color3 GetTimerColor() const { return {1, 1, 1}; }
-  engine::Color3 GetComboColor() const { return {250, 205, 121}; }
-  engine::Color3 GetComboBackColor() const { return {206, 126, 34}; }
-  engine::Color3 GetLifeCountColor() const { return {255, 255, 255}; }
-  engine::Color3 GetBoostsLabelColor() const { return {255, 218, 0}; }
-  engine::Color3 GetBoostsBackLabelColor() const { return {48, 25, 13}; }
+  engine::Color GetMenuButtonRegColor() const { return {255, 255, 255}; }
+  engine::Color GetScoreColor() const { return {255, 161, 0}; }
+  engine::Color GetMovesColor() const { return {255, 161, 0}; }
+  engine::Color GetTimerColor() const { return {1, 1, 1}; }
+  engine::Color GetComboColor() const { return {250, 205, 121}; }
+  engine::Color GetComboBackColor() const { return {206, 126, 34}; }
+  engine::Color GetLifeCountColor() const { return {255, 255, 255}; }
+  engine::Color GetBoostsLabelColor() const { return {255, 218, 0}; }
+  engine::Color GetBoostsBackLabelColor() const { return {48, 25, 13}; }
 
   /// Popping shots in a row that charge the free fireball.
   int BurstSeqToFireball() const { return 7; }

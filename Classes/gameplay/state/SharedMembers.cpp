@@ -24,7 +24,7 @@ constexpr int kSecondsBetweenRatePrompts = 3 * 60 * 60;
 
 engine::Settings& store() { return *engine::Settings::getInstance(); }
 
-int now() { return static_cast<int>(engine::Clock::getInstance()->getEpochSeconds()); }
+int now() { return static_cast<int>(engine::Clock::nowSeconds()); }
 
 int resultOrNone(const std::map<int, int>& results, int index) {
   const auto found = results.find(index);

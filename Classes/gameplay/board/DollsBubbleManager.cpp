@@ -1,0 +1,73 @@
+#include "Classes/gameplay/board/DollsBubbleManager.h"
+
+#include <cstdlib>
+
+#include "Classes/gameplay/board/Ball.h"
+#include "Classes/gameplay/state/SharedFiles.h"
+#include "Classes/gameplay/state/Sound.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteActions.h"
+
+using namespace engine;
+
+namespace puzzle {
+namespace {
+
+constexpr char kDollImage[] = "key.png";
+constexpr float kDollWidth = 0.8f;
+
+}  // namespace
+
+void DollsBubbleManager::addDollbuble(Ball* ball) {
+  if (isDoll(ball)) return;
+  Sprite* doll = Sprite::create(kDollImage);
+  ball->addDecoration(doll, kDollWidth);
+  dolls[ball->GetUID()] = {doll, kDollImage};
+}
+
+const DollsBubbleManager::SBallToFont* DollsBubbleManager::find(const Ball* ball) const {
+  const auto record = dolls.find(ball->GetUID());
+  return record == dolls.end() ? nullptr : &record->second;
+}
+
+bool DollsBubbleManager::isDoll(const Ball* ball) const {
+  return find(ball) != nullptr;
+}
+
+Sprite* DollsBubbleManager::GetBaby(const Ball* ball) const {
+  const SBallToFont* doll = find(ball);
+  return doll ? doll->sprite.get() : nullptr;
+}
+
+const char* DollsBubbleManager::getTeddyFrameName(const Ball* ball) const {
+  const SBallToFont* doll = find(ball);
+  return doll ? doll->frameName : nullptr;
+}
+
+void DollsBubbleManager::BallRemoved(Ball* ball) {
+  const auto record = dolls.extract(ball->GetUID());
+  if (!record) return;
+  record.mapped().sprite->removeFromParent();
+  logDebug("dolls current %d", getAllDolls());
+  playSound(SharedFiles::getInstance()->GetRescueSound());
+}
+
+void DollsBubbleManager::BallMoved(Ball* ball) {
+  if (Sprite* doll = GetBaby(ball)) ball->addDecoration(doll, kDollWidth);
+}
+
+void DollsBubbleManager::clear() {
+  for (const auto& [uid, doll] : dolls) doll.sprite->removeFromParent();
+  dolls.clear();
+}
+
+void DollsBubbleManager::runRandomBlink(Sprite* doll) {
+  const auto blink = [doll] {
+    doll->runAction(act::animate({"baby.png", "baby2.png", "baby1.png", "baby2.png", "baby.png"}, 0.2f));
+    runRandomBlink(doll);
+  };
+  doll->runAction(act::sequence(act::delay(static_cast<float>(7 + lrand48() % 3)), act::call(blink)));
+}
+
+}  // namespace puzzle
