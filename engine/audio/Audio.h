@@ -14,8 +14,8 @@ inline constexpr SoundId kNoSound = 0;
 
 /// Sound effects and one piece of music at a time, by asset name. Game thread only.
 ///
-/// Until `openDevice()` has succeeded everything is silent and nothing is decoded, but the rest holds: missing
-/// files are reported, and looping music counts as playing. A missing or damaged file is logged once.
+/// Until `openDevice()` has succeeded everything is silent and nothing is decoded, but the rest holds:
+/// missing files are reported, and looping music counts as playing. A missing or damaged file is logged once.
 class Audio {
  public:
   using EffectObserver = std::function<void(const std::string& file)>;

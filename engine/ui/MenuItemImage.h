@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// A menu item that shows one of up to three pictures, which are its children and take its colour and opacity.
-/// It has the size and the name of the normal picture.
+/// A menu item that shows one of up to three pictures, which are its children and take its colour and
+/// opacity. It has the size and the name of the normal picture.
 class MenuItemImage : public MenuItem {
  public:
   /// The normal picture stands in for one that is null. One node may serve for several states.

@@ -15,8 +15,9 @@ class ScrollViewDelegate {
   ~ScrollViewDelegate() = default;
 };
 
-/// A window onto a larger container, which the finger drags and flings along one axis. A drag that starts on a
-/// button inside it cancels the tap. Like a layer, it is positioned by its corner and scaled about its centre.
+/// A window onto a larger container, which the finger drags and flings along one axis. A drag that starts on
+/// a button inside it cancels the tap. Like a layer, it is positioned by its corner and scaled about its
+/// centre.
 class ScrollView : public Node {
  public:
   enum class Direction { Horizontal, Vertical };

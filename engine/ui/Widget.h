@@ -74,6 +74,9 @@ class Widget : public Node {
   void setNaturalSize(Size size);
   virtual void onSizeChanged() {}
 
+  /// Draws one of the widget's own pictures or texts, a node without a parent.
+  static void drawPart(Node& part, Color color, Renderer& renderer, const Affine& toWorld);
+
   /// A new widget of the same class.
   virtual Widget* createBlank() const { return create(); }
   /// `source` is of this widget's class.

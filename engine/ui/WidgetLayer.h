@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// A layer that governs the touches of all the widgets below it, and takes none itself. Unlike a plain layer's,
-/// its touch switch and its swallowing, both on at first, are those widgets' master switches.
+/// A layer that governs the touches of all the widgets below it, and takes none itself. Unlike a plain
+/// layer's, its touch switch and its swallowing, both on at first, are those widgets' master switches.
 class WidgetLayer : public Layer {
  public:
   /// With `content`, unless that is null, as its child.

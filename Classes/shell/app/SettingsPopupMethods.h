@@ -71,7 +71,8 @@ class SettingsPopupMethods : public engine::Layer {
   void enableSettingsFacebookButton();
   void settingsFacebookButtonClicked();
 
-  /// Called when the progress has been reset and the shared tables are empty, for the screen to redraw itself.
+  /// Called when the progress has been reset and the shared tables are empty, for the screen to redraw
+  /// itself.
   virtual void onProgressReset() {}
 
   virtual void ExitPopupOpened() {}

@@ -19,8 +19,8 @@ enum class PopupDirection {
 };
 
 struct PopupOptions {
-  /// A member of the parent that keeps the popup, filled by the caller. With one, the popup is destroyed when it
-  /// has closed, and the member becomes null.
+  /// A member of the parent that keeps the popup, filled by the caller. With one, the popup is destroyed when
+  /// it has closed, and the member becomes null.
   engine::RefPtr<BasePopUp>* ownerSlot = nullptr;
   /// The popup is a child of its parent only while it is open, so its creator must keep it. Without this, the
   /// creator adds it to the parent.
@@ -29,8 +29,8 @@ struct PopupOptions {
   bool closeButtonPulse = false;
 };
 
-/// Base of every dialog: a layout fitted to the screen that dims what lies behind it, moves in and out, and is
-/// closed by its close button or the back key. The popup's position is where the layout's middle lies.
+/// Base of every dialog: a layout fitted to the screen that dims what lies behind it, moves in and out, and
+/// is closed by its close button or the back key. The popup's position is where the layout's middle lies.
 ///
 /// From the start of a close it ignores the player, so no choice can be made twice.
 class BasePopUp : public engine::WidgetLayer {
@@ -44,7 +44,8 @@ class BasePopUp : public engine::WidgetLayer {
   static constexpr int kConnectionFailedTag = 125125;
   static constexpr int kLevelResultTag = 34241;
 
-  /// Each gives an autoreleased popup, or null when the layout cannot be read. `closeButtonName` may be empty.
+  /// Each gives an autoreleased popup, or null when the layout cannot be read. `closeButtonName` may be
+  /// empty.
   static BasePopUp* CreateHorizontal(Node* parent, const std::string& layoutFile,
                                      const std::string& closeButtonName, Callback closeCallback = {},
                                      const PopupOptions& options = {});
@@ -73,7 +74,8 @@ class BasePopUp : public engine::WidgetLayer {
   virtual void CloseWithEndCallback(Callback onLeaving, Callback onGone);
   virtual void closeNoAnimate(Callback onGone = {});
   void CloseWithPresetCallback();
-  /// Closes here and now, without sound or call-back, and leaves a kept popup as it was before it first opened.
+  /// Closes here and now, without sound or call-back, and leaves a kept popup as it was before it first
+  /// opened.
   void Dismiss();
   /// The same, and then takes the popup and its dim layer out of the parent for good.
   void Discard();
@@ -123,7 +125,8 @@ class BasePopUp : public engine::WidgetLayer {
   /// Runs at the start of every kind of close.
   virtual void onStartedClosing() {}
 
-  /// The screen that the popup belongs to, whether or not it is that screen's child now. Null once it is gone.
+  /// The screen that the popup belongs to, whether or not it is that screen's child now. Null once it is
+  /// gone.
   Node* GetScreen() const { return screen; }
 
  private:

@@ -45,7 +45,8 @@ class PopUpManager {
 
   /// Every popup reports the end of its closing here.
   void PopupClosed(BasePopUp* popup);
-  /// Opens the current queue's front popup, or ends the run. With `resume`, a popup that stepped aside is first.
+  /// Opens the current queue's front popup, or ends the run. With `resume`, a popup that stepped aside is
+  /// first.
   void NextStepDeque(bool resume);
 
   bool IsTherePopupWaiting() const;

@@ -37,7 +37,8 @@ class BubbleMenuItemBase : public engine::MenuItemImage {
 
   void initItem(engine::Sprite* normal, engine::Sprite* selected, engine::Vec2 scale, Callback callback);
   engine::ActionPtr createPulse(float factor) const;
-  /// Replaces the lower and the upper label, and returns the upper. `size` is in button widths per 100 points.
+  /// Replaces the lower and the upper label, and returns the upper. `size` is in button widths per 100
+  /// points.
   engine::BitmapLabel* setFrameLabels(const std::string& fontFile, const std::string& text, float size,
                                       engine::Vec2 position);
   /// Adds a text, and to its left `icon` unless that is null. The button's scale stretches neither.

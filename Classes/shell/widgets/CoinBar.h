@@ -6,8 +6,8 @@ namespace engine {
 class Label;
 }
 
-/// The balance on a wooden bar that waits beyond the left edge of the window, and slides in while something is
-/// on sale.
+/// The balance on a wooden bar that waits beyond the left edge of the window, and slides in while something
+/// is on sale.
 class CoinBar : public engine::Sprite {
  public:
   /// The bar that the boost shops of one screen share.
