@@ -38,14 +38,14 @@ bool Host::isSafeLink(std::string_view link) {
 
 bool Host::openLink(const std::string& link) {
   if (isSafeLink(link)) return showLink(link);
-  logWarning("Not opening a link that is neither a web nor a store link");
+  logError("Not opening a link that is neither a web nor a store link");
   return false;
 }
 
 bool Host::showLink(const std::string& link) {
   // SDL hands the link to the system's opener as one argument; no shell reads it.
   if (SDL_OpenURL(link.c_str()) == 0) return true;
-  logWarning("Could not open a link: %s", SDL_GetError());
+  logError("Could not open a link: %s", SDL_GetError());
   return false;
 }
 

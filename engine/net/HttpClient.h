@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <vector>
 
 #include "engine/net/HttpMessage.h"
 
@@ -22,8 +21,8 @@ class HttpClient {
 
   static HttpClient* getInstance();
 
-  /// Runs `callback` exactly once, in a later frame. An address that is not a web address fails in the next
-  /// frame without any traffic.
+  /// Runs `callback` exactly once, never before returning. An address that is not a web address fails within
+  /// a frame, without any traffic.
   void send(HttpRequest request, Callback callback);
 
   /// Whether any request is still waiting for its call-back.
@@ -41,7 +40,6 @@ class HttpClient {
   void deliver(RequestId id, const HttpResponse& response);
 
   std::map<RequestId, Callback> callbacks_;
-  std::vector<RequestId> refused_;
   RequestId lastId_ = 0;
   float timeoutSeconds_ = 20;
 };

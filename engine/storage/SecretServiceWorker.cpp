@@ -29,7 +29,7 @@ const SecretSchema* getSchema() {
 class LoggedError {
  public:
   ~LoggedError() {
-    if (error_) logInfo("No secret service, so secrets last for this run only: %s", error_->message);
+    if (error_) logDebug("No secret service, so secrets last for this run only: %s", error_->message);
     g_clear_error(&error_);
   }
 

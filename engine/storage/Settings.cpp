@@ -56,7 +56,7 @@ bool Settings::getBool(std::string_view key, bool fallback) const {
 }
 
 int Settings::getInt(std::string_view key, int fallback) const {
-  return saturatedInt(getDouble(key, fallback));
+  return saturate<int>(getDouble(key, fallback));
 }
 
 float Settings::getFloat(std::string_view key, float fallback) const {

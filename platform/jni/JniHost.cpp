@@ -138,7 +138,7 @@ HostResult JniHost::call(const HostMethod& method, std::span<const HostValue> ar
   const jvalue result = invoke(env, target->type, target->method, javaArguments.data(), *resultType);
   if (jni::clearException(env)) {
     // The exception's text stays out of the log: that of a login may quote the token.
-    logWarning("%s.%s threw an exception", method.classPath, method.name);
+    logError("%s.%s threw an exception", method.classPath, method.name);
     return HostResult::notFound();
   }
   if (!method.resultFields.empty()) return readObject(env, result.l, method.resultFields);

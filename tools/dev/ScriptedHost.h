@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,13 +55,16 @@ class ScriptedHost : public engine::Host {
 
   bool showLink(const std::string& link) override;
 
-  void defineMethods();
-  void logIn();
-  void showVideo();
-  void answerLater(std::function<void()> answer);
+  void finishLogin();
+  bool logOut();
+  void finishRequest() const;
+  /// Returns what a void method does.
+  engine::HostValue answerLater(std::function<void()> answer);
   void giveDueAnswers(float elapsed);
 
-  std::map<std::string, std::function<engine::HostResult()>> methods_;
+  /// Both by the method's name.
+  std::map<std::string, std::function<engine::HostValue()>> methods_;
+  std::map<std::string, engine::HostResult> fixedAnswers_;
   std::vector<LateAnswer> lateAnswers_;
   CallListener listener_;
   std::vector<std::string> openedLinks_;

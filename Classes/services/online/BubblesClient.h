@@ -114,7 +114,7 @@ class BubblesClient {
   std::string getCustomerIdentifier() const;
 
  private:
-  BubblesClient() = default;
+  BubblesClient();
 
   void CheckLoginChanged();
   void CheckReqChanged();

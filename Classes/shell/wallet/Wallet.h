@@ -38,9 +38,9 @@ class Wallet {
  private:
   Wallet() = default;
 
-  void changeBalance(double difference);
+  void changeBalance(int difference);
   void tellObservers();
-  void reportSpending(EPurchaseProduct product, int price);
+  void reportPurchase(EPurchaseProduct product, int coinDelta);
 
   ObserverList<ICoinsCountChanged> observers;
 };
