@@ -1,7 +1,6 @@
 #include "engine/core/Value.h"
 
-#include <cmath>
-#include <limits>
+#include "engine/core/Saturate.h"
 
 namespace engine {
 namespace {
@@ -16,14 +15,6 @@ template <class T, class Variant>
 const T& heldOrEmpty(const Variant& data) {
   const T* held = std::get_if<T>(&data);
   return held ? *held : empty<T>();
-}
-
-template <class Integer>
-Integer saturate(double number) {
-  using Limits = std::numeric_limits<Integer>;
-  if (number >= static_cast<double>(Limits::max())) return Limits::max();
-  if (number <= static_cast<double>(Limits::min())) return Limits::min();
-  return std::isnan(number) ? 0 : static_cast<Integer>(number);
 }
 
 }  // namespace

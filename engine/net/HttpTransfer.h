@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// One request, set up as a libcurl handle, and the answer that it collects. It cannot move: libcurl points at it.
+/// One request, set up as a libcurl handle, and the answer that it collects. It cannot move: libcurl points
+/// at it.
 class HttpTransfer {
  public:
   HttpTransfer(HttpRequest request, float timeoutSeconds);

@@ -57,7 +57,8 @@ void HttpWorker::startWaiting() {
 
   for (Job& waiting : jobs) {
     const auto job = running_.insert(running_.end(), std::move(waiting));
-    if (curl_multi_add_handle(multi_.get(), job->transfer->getHandle()) != CURLM_OK) finish(job, CURLE_FAILED_INIT);
+    if (curl_multi_add_handle(multi_.get(), job->transfer->getHandle()) != CURLM_OK)
+      finish(job, CURLE_FAILED_INIT);
   }
 }
 

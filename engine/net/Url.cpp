@@ -31,7 +31,8 @@ std::string percentEncode(std::string_view text) {
 bool hasScheme(std::string_view url, std::string_view scheme) {
   const std::string prefix = std::string(scheme) + "://";
   const auto lowerCase = [](unsigned char character) { return std::tolower(character); };
-  return url.size() > prefix.size() && std::ranges::equal(url.substr(0, prefix.size()), prefix, {}, lowerCase) &&
+  return url.size() > prefix.size() &&
+         std::ranges::equal(url.substr(0, prefix.size()), prefix, {}, lowerCase) &&
          std::ranges::none_of(url, isSpaceOrControl);
 }
 

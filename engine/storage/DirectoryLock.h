@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Claims a directory for this process. The system ends the claim with the process, so none is ever left over.
+/// Claims a directory for this process. The system ends the claim with the process, so none is ever left
+/// over.
 class DirectoryLock {
  public:
   /// Creates the directory if need be. Throws std::runtime_error when it cannot, or it is claimed already.

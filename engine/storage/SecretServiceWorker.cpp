@@ -55,7 +55,9 @@ std::string secretOf(SecretRetrievable* item, GCancellable* cancellable) {
 }  // namespace
 
 SecretServiceWorker::SecretServiceWorker(std::string profile)
-    : profile_(std::move(profile)), cancellable_(g_cancellable_new(), g_object_unref), thread_([this] { run(); }) {}
+    : profile_(std::move(profile)),
+      cancellable_(g_cancellable_new(), g_object_unref),
+      thread_([this] { run(); }) {}
 
 SecretServiceWorker::~SecretServiceWorker() {
   {
@@ -120,8 +122,8 @@ void SecretServiceWorker::store(const Secrets& secrets) {
   for (const auto& [name, secret] : secrets) {
     const std::string label = name + " of " + profile_;
     secret_password_store_sync(getSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
-                               cancellable_.get(), LoggedError().receive(), kProfileAttribute, profile_.c_str(),
-                               kNameAttribute, name.c_str(), nullptr);
+                               cancellable_.get(), LoggedError().receive(), kProfileAttribute,
+                               profile_.c_str(), kNameAttribute, name.c_str(), nullptr);
   }
 }
 

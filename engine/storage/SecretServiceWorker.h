@@ -11,8 +11,8 @@ using GCancellable = struct _GCancellable;
 
 namespace engine {
 
-/// Speaks to the desktop's secret service on a thread of its own: first it fetches the profile's secrets, then
-/// it writes those that it is given. A failure is logged and otherwise ignored.
+/// Speaks to the desktop's secret service on a thread of its own: first it fetches the profile's secrets,
+/// then it writes those that it is given. A failure is logged and otherwise ignored.
 class SecretServiceWorker {
  public:
   using Secrets = std::map<std::string, std::string>;

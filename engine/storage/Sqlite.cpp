@@ -24,7 +24,8 @@ void Connection::execute(const char* sql) {
 }
 
 void Connection::rollBack() noexcept {
-  if (!sqlite3_get_autocommit(handle_.get())) sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(handle_.get()))
+    sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 bool Connection::isReadOnly() const {
@@ -49,7 +50,8 @@ Statement& Statement::bind(int parameter, const Settings::Entry& value) {
     check(sqlite3_bind_double(handle_.get(), parameter, *real));
   } else {
     const auto& text = std::get<std::string>(value);
-    check(sqlite3_bind_text64(handle_.get(), parameter, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    check(sqlite3_bind_text64(handle_.get(), parameter, text.data(), text.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
   }
   return *this;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-/// Conversions between Java and C++. JNI's own string functions speak a modified UTF-8, in which an emoji in a
-/// player's name is not valid, so texts go through Java's encoder.
+/// Conversions between Java and C++. JNI's own string functions speak a modified UTF-8, in which an emoji in
+/// a player's name is not valid, so texts go through Java's encoder.
 namespace jni {
 
 /// Releases, when it goes, every local reference made since it was created.

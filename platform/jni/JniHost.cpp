@@ -30,7 +30,8 @@ std::string_view typeOf(const HostValue& argument) {
 }
 
 /// What the signature returns; nothing if it takes other arguments, which JNI would not notice.
-std::optional<std::string_view> resultTypeFor(std::string_view signature, std::span<const HostValue> arguments) {
+std::optional<std::string_view> resultTypeFor(std::string_view signature,
+                                              std::span<const HostValue> arguments) {
   std::string parameters = "(";
   for (const HostValue& argument : arguments) parameters += typeOf(argument);
   parameters += ')';
@@ -55,7 +56,8 @@ HostValue fromJava(JNIEnv* env, jvalue value, std::string_view type) {
   return {};
 }
 
-jvalue invoke(JNIEnv* env, jclass type, jmethodID method, const jvalue* arguments, std::string_view resultType) {
+jvalue invoke(JNIEnv* env, jclass type, jmethodID method, const jvalue* arguments,
+              std::string_view resultType) {
   if (resultType == "Z") return {.z = env->CallStaticBooleanMethodA(type, method, arguments)};
   if (resultType == "I") return {.i = env->CallStaticIntMethodA(type, method, arguments)};
   if (resultType == "D") return {.d = env->CallStaticDoubleMethodA(type, method, arguments)};

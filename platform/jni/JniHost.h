@@ -6,8 +6,8 @@
 
 #include "engine/host/Host.h"
 
-/// The host on a Java virtual machine. Each method is looked up anew at every call. One that is missing, does not
-/// take the arguments or throws counts as not found, and no local reference outlives a call.
+/// The host on a Java virtual machine. Each method is looked up anew at every call. One that is missing, does
+/// not take the arguments or throws counts as not found, and no local reference outlives a call.
 class JniHost : public engine::Host {
  public:
   /// To be made on a thread that Java started, whose class loader knows the app's classes; the game thread's
@@ -19,7 +19,8 @@ class JniHost : public engine::Host {
   JniHost& operator=(const JniHost&) = delete;
 
   bool has(const engine::HostMethod& method) override;
-  engine::HostResult call(const engine::HostMethod& method, std::span<const engine::HostValue> arguments) override;
+  engine::HostResult call(const engine::HostMethod& method,
+                          std::span<const engine::HostValue> arguments) override;
 
  private:
   struct Target {

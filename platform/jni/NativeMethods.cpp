@@ -38,7 +38,8 @@ JNIEXPORT void JNICALL Java_com_zindle_app_Facebook_callBackFBLoginFail(JNIEnv*,
   BubblesClient::postLoginAnswer(false);
 }
 
-JNIEXPORT void JNICALL Java_com_zindle_app_Facebook_callBackFBRequestSuccess(JNIEnv* env, jclass, jstring requestId,
+JNIEXPORT void JNICALL Java_com_zindle_app_Facebook_callBackFBRequestSuccess(JNIEnv* env, jclass,
+                                                                             jstring requestId,
                                                                              jobjectArray recipients) {
   BubblesClient::postRequestAnswer(fbSSendRequest{toStrings(env, recipients), jni::toString(env, requestId)});
 }
@@ -51,12 +52,14 @@ JNIEXPORT void JNICALL Java_com_zindle_app_ZindleOriginal_callBackAdFinished(JNI
   AdmobHelper::postAdFinished();
 }
 
-JNIEXPORT void JNICALL Java_com_zindle_app_VideoAds_callBackVideoFinished(JNIEnv*, jclass, jstring /*placement*/,
+JNIEXPORT void JNICALL Java_com_zindle_app_VideoAds_callBackVideoFinished(JNIEnv*, jclass,
+                                                                          jstring /*placement*/,
                                                                           jboolean skipped) {
   VideoAds::postVideoFinished(skipped != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_zindle_app_GooglePlayServices_callBackLoadQuests(JNIEnv*, jclass, jboolean succeeded) {
+JNIEXPORT void JNICALL Java_com_zindle_app_GooglePlayServices_callBackLoadQuests(JNIEnv*, jclass,
+                                                                                 jboolean succeeded) {
   GooglePlayServices::postQuestsLoaded(succeeded != JNI_FALSE);
 }
 

@@ -45,7 +45,8 @@ ScriptedHost::ScriptedHost() {
       {"Logout", [this] { return logOut(); }},
       {"SendRequest", [this] { return answerLater([this] { finishRequest(); }); }},
       {"canShow", [this] { return video_ != Video::None; }},
-      {"Show", [this] { return answerLater([this] { VideoAds::postVideoFinished(video_ != Video::Watched); }); }},
+      {"Show",
+       [this] { return answerLater([this] { VideoAds::postVideoFinished(video_ != Video::Watched); }); }},
   };
 }
 

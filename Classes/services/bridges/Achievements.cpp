@@ -49,10 +49,13 @@ void Achievements::publishBubbleDrop(int value) {
 }
 
 void Achievements::publishStarsForLevel(int level, int stars) {
-  if (stars == kAllStars && std::ranges::binary_search(kThreeStarLevels, level)) publishNumbered("LEVEL_3_STARS_%d", level);
+  if (stars == kAllStars && std::ranges::binary_search(kThreeStarLevels, level))
+    publishNumbered("LEVEL_3_STARS_%d", level);
 }
 
-void Achievements::publishWorldUnlock(int world) { publishNumbered("UNLOCK_EPISODE_%d", world + 1); }
+void Achievements::publishWorldUnlock(int world) {
+  publishNumbered("UNLOCK_EPISODE_%d", world + 1);
+}
 
 void Achievements::publishToltalStars(int stars, int world) {
   if (world < 0 || world >= std::ssize(kWorldStarTotals)) return;
@@ -80,5 +83,6 @@ void Achievements::advance(Streak& streak, const StreakRules& rules, int value) 
 }
 
 void Achievements::publishNumbered(const char* namePattern, int number) {
-  publishAchievement(CStringPairHandle<EAchievementType, CEnumMap>::findValue(engine::format(namePattern, number)));
+  publishAchievement(
+      CStringPairHandle<EAchievementType, CEnumMap>::findValue(engine::format(namePattern, number)));
 }

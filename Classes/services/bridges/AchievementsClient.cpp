@@ -18,8 +18,12 @@ AchievementsClient* AchievementsClient::getInstance() {
   return shared;
 }
 
-void AchievementsClient::SubmitScoreForAchievePuzzle(int milestone) { kSubmitMilestone(milestone); }
+void AchievementsClient::SubmitScoreForAchievePuzzle(int milestone) {
+  kSubmitMilestone(milestone);
+}
 
-void AchievementsClient::ShowAchievements() { kShowAchievements(); }
+void AchievementsClient::ShowAchievements() {
+  kShowAchievements();
+}
 
 }  // namespace classic

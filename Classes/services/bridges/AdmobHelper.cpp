@@ -29,7 +29,9 @@ void AdmobHelper::showFullScreenAdPopup(const std::function<void()>& continuatio
   if (continuation) continuation();
 }
 
-void AdmobHelper::loadFullScreenAdPopup() { kLoadAd(); }
+void AdmobHelper::loadFullScreenAdPopup() {
+  kLoadAd();
+}
 
 void AdmobHelper::showInterstitial(std::function<void()> continuation) {
   m_callback = std::move(continuation);
@@ -37,13 +39,21 @@ void AdmobHelper::showInterstitial(std::function<void()> continuation) {
   if (!kShowAd().wasReached()) postAdFinished();
 }
 
-void AdmobHelper::postAdFinished() { adChanged.post({}); }
+void AdmobHelper::postAdFinished() {
+  adChanged.post({});
+}
 
-void AdmobHelper::rateUsClicked() { kRateUs(); }
+void AdmobHelper::rateUsClicked() {
+  kRateUs();
+}
 
-void AdmobHelper::moreGamesClicked() { kMoreGames(); }
+void AdmobHelper::moreGamesClicked() {
+  kMoreGames();
+}
 
-void AdmobHelper::hideAd() { kHideAd(); }
+void AdmobHelper::hideAd() {
+  kHideAd();
+}
 
 void AdmobHelper::CheckAdStatusFinished() {
   if (adChanged.take() && m_callback) std::exchange(m_callback, nullptr)();

@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "engine/core/RefPtr.h"
+
 namespace engine {
 class Sprite;
 }
 
-/// An advertisement for another app. The sprites are autoreleased, not owned, and null when there is no
-/// picture.
+/// An advertisement for another app. A sprite is null when there is no such picture.
 struct SPromotionalAd {
   std::string promoName;
   std::string unit;
   std::string link;
-  engine::Sprite* ad = nullptr;
-  engine::Sprite* button = nullptr;
+  engine::RefPtr<engine::Sprite> ad;
+  engine::RefPtr<engine::Sprite> button;
 };
 
 struct SVersionUpdateData {

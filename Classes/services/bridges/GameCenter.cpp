@@ -26,34 +26,60 @@ constexpr HostMethod kShowAchievements{NativeActivityClassName, "showAchievement
 
 namespace classic {
 
-void GameCenter::reportScorePuzzle(int level) { kSubmitScorePuzzle(level); }
+void GameCenter::reportScorePuzzle(int level) {
+  kSubmitScorePuzzle(level);
+}
 
-void GameCenter::ShowPuzzleLeaderBoards() { kShowPuzzleLeaderBoard(); }
+void GameCenter::ShowPuzzleLeaderBoards() {
+  kShowPuzzleLeaderBoard();
+}
 
 }  // namespace classic
 
 namespace puzzle {
 
-int GameCenter::getCurrentAppVersionCode() { return kGetVersionCode().asInt(); }
+int GameCenter::getCurrentAppVersionCode() {
+  return kGetVersionCode().asInt();
+}
 
-bool GameCenter::getIfNewUser() { return kGetIfNewUser().asBool(); }
+bool GameCenter::getIfNewUser() {
+  return kGetIfNewUser().asBool();
+}
 
-bool GameCenter::getIfFromNotificationOnce() { return kGetIfFromNotification().asBool(); }
+bool GameCenter::getIfFromNotificationOnce() {
+  return kGetIfFromNotification().asBool();
+}
 
-bool GameCenter::getIfFromUpdateWithDateLimit(int first, int second, int third) { return kGetIfFromUpdate(first, second, third).asBool(); }
+bool GameCenter::getIfFromUpdateWithDateLimit(int first, int second, int third) {
+  return kGetIfFromUpdate(first, second, third).asBool();
+}
 
-double GameCenter::getPriceMultiplier() { return kGetPriceMultiplier().asDouble(1); }
+double GameCenter::getPriceMultiplier() {
+  return kGetPriceMultiplier().asDouble(1);
+}
 
-std::string GameCenter::getDeviceId() { return kGetDeviceId().asString("default"); }
+std::string GameCenter::getDeviceId() {
+  return kGetDeviceId().asString("default");
+}
 
-void GameCenter::reportScore(int score) { kSubmitScore(score); }
+void GameCenter::reportScore(int score) {
+  kSubmitScore(score);
+}
 
-void GameCenter::reportLevel(int level) { kSubmitLevel(level); }
+void GameCenter::reportLevel(int level) {
+  kSubmitLevel(level);
+}
 
-void GameCenter::submitScoreForAchieve(int score) { kSubmitScoreForAchieve(score); }
+void GameCenter::submitScoreForAchieve(int score) {
+  kSubmitScoreForAchieve(score);
+}
 
-void GameCenter::ShowLeaderBoards() { kShowLeaderBoard(); }
+void GameCenter::ShowLeaderBoards() {
+  kShowLeaderBoard();
+}
 
-void GameCenter::ShowAchievements() { kShowAchievements(); }
+void GameCenter::ShowAchievements() {
+  kShowAchievements();
+}
 
 }  // namespace puzzle

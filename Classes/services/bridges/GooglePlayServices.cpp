@@ -39,19 +39,33 @@ void GooglePlayServices::connnect() {
   kConnect();
 }
 
-void GooglePlayServices::publishAchievement(EAchievementType type) { kSubmitAchievement(static_cast<int>(type)); }
+void GooglePlayServices::publishAchievement(EAchievementType type) {
+  kSubmitAchievement(static_cast<int>(type));
+}
 
-void GooglePlayServices::publishIncreamentAchievement(EAchievementType type, int steps) { kSubmitProgress(static_cast<int>(type), steps); }
+void GooglePlayServices::publishIncreamentAchievement(EAchievementType type, int steps) {
+  kSubmitProgress(static_cast<int>(type), steps);
+}
 
-void GooglePlayServices::submitLevelForLeaderboard(int level) { kSubmitLevel(level); }
+void GooglePlayServices::submitLevelForLeaderboard(int level) {
+  kSubmitLevel(level);
+}
 
-void GooglePlayServices::publishEvent(EGoogleEventType type, int value) { kSubmitEvent(static_cast<int>(type), value); }
+void GooglePlayServices::publishEvent(EGoogleEventType type, int value) {
+  kSubmitEvent(static_cast<int>(type), value);
+}
 
-void GooglePlayServices::showAchievements() { kShowAchievements(); }
+void GooglePlayServices::showAchievements() {
+  kShowAchievements();
+}
 
-void GooglePlayServices::showLeaderBoard() { kShowLeaderBoard(); }
+void GooglePlayServices::showLeaderBoard() {
+  kShowLeaderBoard();
+}
 
-void GooglePlayServices::showQuests() { kShowQuests(); }
+void GooglePlayServices::showQuests() {
+  kShowQuests();
+}
 
 void GooglePlayServices::checkNewQuests(std::function<void(bool)> callback) {
   questsCallback = std::move(callback);
@@ -59,9 +73,13 @@ void GooglePlayServices::checkNewQuests(std::function<void(bool)> callback) {
   if (!kCheckQuests().wasReached()) postQuestsLoaded(false);
 }
 
-void GooglePlayServices::postQuestsLoaded(bool succeeded) { questsChanged.post(succeeded); }
+void GooglePlayServices::postQuestsLoaded(bool succeeded) {
+  questsChanged.post(succeeded);
+}
 
-int GooglePlayServices::getCompetedQuestsPrize() const { return kGetPrizeCount().asInt(); }
+int GooglePlayServices::getCompetedQuestsPrize() const {
+  return kGetPrizeCount().asInt();
+}
 
 void GooglePlayServices::CheckQuestsChanged() {
   const auto succeeded = questsChanged.take();

@@ -8,7 +8,8 @@ using namespace engine;
 
 namespace {
 
-constexpr HostMethod kSchedule{kNotificationsClass, "ScheduleNotification", "(ILjava/lang/String;Ljava/lang/String;)V"};
+constexpr HostMethod kSchedule{kNotificationsClass, "ScheduleNotification",
+                               "(ILjava/lang/String;Ljava/lang/String;)V"};
 constexpr HostMethod kClearAll{kNotificationsClass, "ClearAllNotifications", "()V"};
 
 constexpr const char* kStatusKey = "notif_status";
@@ -21,15 +22,21 @@ Notifications* Notifications::getInstance() {
   return shared;
 }
 
-bool Notifications::GetNotificationsStatus() const { return Settings::getInstance()->getBool(kStatusKey, true); }
+bool Notifications::GetNotificationsStatus() const {
+  return Settings::getInstance()->getBool(kStatusKey, true);
+}
 
-void Notifications::SetNotificationsStatus(bool on) { Settings::getInstance()->setBool(kStatusKey, on); }
+void Notifications::SetNotificationsStatus(bool on) {
+  Settings::getInstance()->setBool(kStatusKey, on);
+}
 
 void Notifications::ScheduleNotification(int days, const std::string& title, const std::string& text) {
   kSchedule(days, title, text);
 }
 
-void Notifications::ClearAllNotifications() { kClearAll(); }
+void Notifications::ClearAllNotifications() {
+  kClearAll();
+}
 
 void Notifications::SetDailyNotifications() {
   ClearAllNotifications();

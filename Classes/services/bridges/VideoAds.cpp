@@ -32,9 +32,13 @@ void VideoAds::Show(const std::string& placement) {
   if (!kShow(placement).wasReached()) postVideoFinished(true);
 }
 
-void VideoAds::Hide() { kHide(); }
+void VideoAds::Hide() {
+  kHide();
+}
 
-void VideoAds::postVideoFinished(bool skipped) { showAdChanged.post(skipped); }
+void VideoAds::postVideoFinished(bool skipped) {
+  showAdChanged.post(skipped);
+}
 
 void VideoAds::CheckAdStatusChanged() {
   if (const auto skipped = showAdChanged.take()) {

@@ -37,9 +37,11 @@ std::string backendUrl(const char* call) {
 }
 
 void post(const char* call, const std::string& json, RequestWrapper::JsonCallback callback) {
-  RequestWrapper::sendRequestHandleJson(
-      {.url = backendUrl(call), .method = HttpMethod::Post, .body = BubblesClient::ZipData(json), .deflateHeader = true},
-      std::move(callback));
+  RequestWrapper::sendRequestHandleJson({.url = backendUrl(call),
+                                         .method = HttpMethod::Post,
+                                         .body = BubblesClient::ZipData(json),
+                                         .deflateHeader = true},
+                                        std::move(callback));
 }
 
 /// Earlier versions kept the token in the plain settings.
@@ -60,12 +62,13 @@ std::string updateUserJson(const std::string& token, const std::vector<buSLevelD
     if (!scores.empty()) scores += ',';
     scores += format(R"({"c":%d,"t":%d,"l":%d})", level.c, level.t, level.l);
   }
-  return format(R"({"token":"%s","scores":[%s],"r":"%d","c_diff":"%d"})", BubblesClient::Encrypt(token).c_str(),
-                scores.c_str(), resetCount, coinDelta);
+  return format(R"({"token":"%s","scores":[%s],"r":"%d","c_diff":"%d"})",
+                BubblesClient::Encrypt(token).c_str(), scores.c_str(), resetCount, coinDelta);
 }
 
 std::string highScoresJson(int levelIndex, const Array& ids) {
-  return format(R"({"level":%d,"from":0,"to":%d,"friends":%s})", levelIndex, kHighScoreCount, printJson(ids).c_str());
+  return format(R"({"level":%d,"from":0,"to":%d,"friends":%s})", levelIndex, kHighScoreCount,
+                printJson(ids).c_str());
 }
 
 Array withIdsOf(const std::vector<fbSFriendsList>& friends, Array ids = {}) {
@@ -106,7 +109,8 @@ std::optional<buSFriendsLevels> readFriendLevel(const Value& entry) {
 }
 
 std::optional<buSFriendsScoreForLevel> readFriendScore(const Value& entry) {
-  if (!entry["fbid"].isString() || !entry["name"].isString() || !entry["score"].isNumber()) return std::nullopt;
+  if (!entry["fbid"].isString() || !entry["name"].isString() || !entry["score"].isNumber())
+    return std::nullopt;
   return buSFriendsScoreForLevel{entry["fbid"].asString(), entry["name"].asString(), entry["score"].asInt()};
 }
 
@@ -150,9 +154,10 @@ void BubblesClient::buUpdateServerData(const std::vector<buSLevelData>& levels, 
 void BubblesClient::buGetServersData(Callback<buSMyLevelsData, fbEErrorCode> callback) {
   const std::string& user = FBUserDefault::getInstance()->getUser();
   if (user.empty()) return reply(callback, buSMyLevelsData{}, fbEErrorCode::Failure);
-  post("getListLevelStars", printJson(Dictionary{{"fbid", user}}), [callback](const Value& answer, bool failed) {
-    reply(callback, failed ? buSMyLevelsData{} : readMyLevels(answer["data"]), codeFor(!failed));
-  });
+  post("getListLevelStars", printJson(Dictionary{{"fbid", user}}),
+       [callback](const Value& answer, bool failed) {
+         reply(callback, failed ? buSMyLevelsData{} : readMyLevels(answer["data"]), codeFor(!failed));
+       });
 }
 
 void BubblesClient::buGetFriendsLevels(Callback<std::vector<buSFriendsLevels>> callback) {
@@ -163,7 +168,8 @@ void BubblesClient::buGetFriendsLevels(Callback<std::vector<buSFriendsLevels>> c
   });
 }
 
-void BubblesClient::buGetFriendsHighScores(int levelIndex, Callback<std::vector<buSFriendsScoreForLevel>> callback) {
+void BubblesClient::buGetFriendsHighScores(int levelIndex,
+                                           Callback<std::vector<buSFriendsScoreForLevel>> callback) {
   using Scores = std::vector<buSFriendsScoreForLevel>;
   fbGetMyBasicUserInfo([this, levelIndex, callback](const fbSBasicUserInfo& me, fbEErrorCode code) {
     if (code == fbEErrorCode::Failure) return reply(callback, Scores());
@@ -176,9 +182,10 @@ void BubblesClient::buGetFriendsHighScores(int levelIndex, Callback<std::vector<
 }
 
 void BubblesClient::buGetServerTime(Callback<std::uint64_t> callback) {
-  RequestWrapper::sendRequestHandleJson({backendUrl("getTime")}, [callback](const Value& answer, bool failed) {
-    reply(callback, failed ? 0 : readTime(answer["time"].asString()));
-  });
+  RequestWrapper::sendRequestHandleJson({backendUrl("getTime")},
+                                        [callback](const Value& answer, bool failed) {
+                                          reply(callback, failed ? 0 : readTime(answer["time"].asString()));
+                                        });
 }
 
 void BubblesClient::buGetImageFromUrl(const std::string& url, std::function<void(const Image*)> callback) {

@@ -49,8 +49,9 @@ const char* nameOf(fbEProfileImageType size) {
 }
 
 void postForm(std::string url, std::string form, BubblesClient::Callback<fbEErrorCode> callback) {
-  RequestWrapper::sendRequest({std::move(url), HttpMethod::Post, std::move(form)},
-                              [callback](const std::string&, bool failed) { reply(callback, codeFor(!failed)); });
+  RequestWrapper::sendRequest(
+      {std::move(url), HttpMethod::Post, std::move(form)},
+      [callback](const std::string&, bool failed) { reply(callback, codeFor(!failed)); });
 }
 
 fbEGender readGender(const std::string& gender) {
@@ -115,12 +116,15 @@ std::optional<fbSRequest> readRequest(const Value& entry) {
 
 }  // namespace
 
-void BubblesClient::fbGetBasicUserInfo(const std::string& userId, Callback<fbSBasicUserInfo, fbEErrorCode> callback) {
+void BubblesClient::fbGetBasicUserInfo(const std::string& userId,
+                                       Callback<fbSBasicUserInfo, fbEErrorCode> callback) {
   const std::string url = graphUrl("/" + percentEncode(userId) + "?" + tokenField());
-  RequestWrapper::sendRequestHandleJson({.url = url, .useCache = true}, [callback](const Value& answer, bool failed) {
-    if (failed) return reply(callback, fbSBasicUserInfo{}, readErrorCode(answer));
-    reply(callback, readUserInfo(answer), fbEErrorCode::Success);
-  });
+  RequestWrapper::sendRequestHandleJson({.url = url, .useCache = true},
+                                        [callback](const Value& answer, bool failed) {
+                                          if (failed)
+                                            return reply(callback, fbSBasicUserInfo{}, readErrorCode(answer));
+                                          reply(callback, readUserInfo(answer), fbEErrorCode::Success);
+                                        });
 }
 
 void BubblesClient::fbGetMyBasicUserInfo(Callback<fbSBasicUserInfo, fbEErrorCode> callback) {
@@ -128,8 +132,9 @@ void BubblesClient::fbGetMyBasicUserInfo(Callback<fbSBasicUserInfo, fbEErrorCode
 }
 
 void BubblesClient::fbGetPlayingFriends(Callback<std::vector<fbSFriendsList>> callback) {
-  RequestWrapper::sendRequestHandleJson({.url = graphUrl("/v2.2/me/friends?" + tokenField()), .useCache = true},
-                                        replyWithList(std::move(callback), readFriend));
+  RequestWrapper::sendRequestHandleJson(
+      {.url = graphUrl("/v2.2/me/friends?" + tokenField()), .useCache = true},
+      replyWithList(std::move(callback), readFriend));
 }
 
 void BubblesClient::fbGetFriends() {
@@ -138,9 +143,11 @@ void BubblesClient::fbGetFriends() {
 }
 
 void BubblesClient::fbGetRequests(Callback<std::vector<fbSRequest>, fbEErrorCode> callback) {
-  const std::string url = graphUrl("/me/apprequests?fields=id,to,data,from,action_type,object.id&" + tokenField());
+  const std::string url =
+      graphUrl("/me/apprequests?fields=id,to,data,from,action_type,object.id&" + tokenField());
   RequestWrapper::sendRequestHandleJson({url}, [callback](const Value& answer, bool failed) {
-    reply(callback, failed ? std::vector<fbSRequest>() : readList(answer["data"], readRequest), codeFor(!failed));
+    reply(callback, failed ? std::vector<fbSRequest>() : readList(answer["data"], readRequest),
+          codeFor(!failed));
   });
 }
 
@@ -151,10 +158,11 @@ void BubblesClient::fbGetFriendProfileImage(const std::string& userId, fbEProfil
   if (userId == kMe) url += "&" + tokenField();
 
   const bool isOwnPicture = userId == FBUserDefault::getInstance()->getUser();
-  RequestWrapper::sendRequestHandleImage({.url = url, .useCache = isOwnPicture}, [userId, callback](const Image* image) {
-    Texture* texture = image ? TextureCache::getInstance()->addImage(*image, userId) : nullptr;
-    reply(callback, texture ? Sprite::createWithTexture(texture) : nullptr);
-  });
+  RequestWrapper::sendRequestHandleImage(
+      {.url = url, .useCache = isOwnPicture}, [userId, callback](const Image* image) {
+        Texture* texture = image ? TextureCache::getInstance()->addImage(*image, userId) : nullptr;
+        reply(callback, texture ? Sprite::createWithTexture(texture) : nullptr);
+      });
 }
 
 void BubblesClient::fbGetMyProfileImage(fbEProfileImageType size, std::function<void(Sprite*)> callback) {
@@ -168,10 +176,13 @@ void BubblesClient::fbUploadFeed(const fbSFeedData& feed, Callback<fbEErrorCode>
 void BubblesClient::fbDeleteRequest(const std::string& requestId, Callback<fbEErrorCode> callback) {
   RequestWrapper::sendRequest(
       {graphUrl("/" + percentEncode(requestId) + "?" + tokenField()), HttpMethod::Delete},
-      [callback](const std::string& body, bool failed) { reply(callback, codeFor(!failed && body == "true")); });
+      [callback](const std::string& body, bool failed) {
+        reply(callback, codeFor(!failed && body == "true"));
+      });
 }
 
-void BubblesClient::fbDeleteBatchRequest(const std::vector<std::string>& requestIds, Callback<fbEErrorCode> callback) {
+void BubblesClient::fbDeleteBatchRequest(const std::vector<std::string>& requestIds,
+                                         Callback<fbEErrorCode> callback) {
   const std::string token = tokenField();
   Array batch;
   for (const std::string& id : requestIds) {

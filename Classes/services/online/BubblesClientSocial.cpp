@@ -32,9 +32,10 @@ constexpr HostMethod kShareStory{kFacebookClass, "ShareOnFacebook",
 constexpr HostMethod kShareDialog{kFacebookClass, "ShareOnFacebook",
                                   "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
                                   "Ljava/lang/String;Ljava/lang/String;)Z"};
-constexpr HostMethod kSendRequest{kFacebookClass, "SendRequest",
-                                  "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-                                  "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"};
+constexpr HostMethod kSendRequest{
+    kFacebookClass, "SendRequest",
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
+    "Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"};
 
 constexpr Color kDimColor = kBlack.withAlpha(170);
 constexpr int kDimZOrder = 100;
@@ -157,8 +158,8 @@ void BubblesClient::fbSendRequestToFriends(const std::string& title, const std::
   reqCallback = std::move(callback);
   SetRunningSceneEnabled(false);
   reqChanged.await([this] { CheckReqChanged(); });
-  const HostResult sent = kSendRequest(title, message, data ? HostValue(*data) : HostValue(), nameOf(type), objectId,
-                                       nameOf(filter), idList(recipients), idList(secondList));
+  const HostResult sent = kSendRequest(title, message, data ? HostValue(*data) : HostValue(), nameOf(type),
+                                       objectId, nameOf(filter), idList(recipients), idList(secondList));
   if (!sent.wasReached()) postRequestAnswer(std::nullopt);
 }
 

@@ -21,10 +21,12 @@ inline fbEErrorCode codeFor(bool succeeded) {
 /// The records that `read` makes of the objects in a JSON array. Other elements, and those for which it gives
 /// nothing, are left out.
 template <class Record>
-std::vector<Record> readList(const engine::Value& array, std::optional<Record> (*read)(const engine::Value&)) {
+std::vector<Record> readList(const engine::Value& array,
+                             std::optional<Record> (*read)(const engine::Value&)) {
   std::vector<Record> records;
   for (const engine::Value& element : array.asArray()) {
-    if (auto record = element.isDictionary() ? read(element) : std::nullopt) records.push_back(std::move(*record));
+    if (auto record = element.isDictionary() ? read(element) : std::nullopt)
+      records.push_back(std::move(*record));
   }
   return records;
 }

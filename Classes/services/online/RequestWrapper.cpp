@@ -78,10 +78,11 @@ std::map<std::string, std::string>& RequestWrapper::cached() {
 }
 
 void RequestWrapper::send() const {
-  if (request.useCache && cached().contains(request.url)) return onCompleteRequest(cached().at(request.url), false);
+  if (request.useCache && cached().contains(request.url))
+    return onCompleteRequest(cached().at(request.url), false);
   logDebug("Send Http: %s", loggable(request.url).c_str());
-  HttpClient::getInstance()->send(toHttpRequest(request),
-                                  [*this](const HttpResponse& response) { onHttpRequestCompleted(response); });
+  HttpClient::getInstance()->send(
+      toHttpRequest(request), [*this](const HttpResponse& response) { onHttpRequestCompleted(response); });
 }
 
 void RequestWrapper::onHttpRequestCompleted(const HttpResponse& response) const {

@@ -16,19 +16,22 @@ constexpr float kSecondsPerTurn = 0.2f;
 
 }  // namespace
 
-WebSprite* WebSprite::createWithFriendId(const std::string& userId, float scaleX, float scaleY, LoadedCallback onLoaded) {
+WebSprite* WebSprite::createWithFriendId(const std::string& userId, float scaleX, float scaleY,
+                                         LoadedCallback onLoaded) {
   auto* sprite = makeAutoreleased<WebSprite>(Vec2(scaleX, scaleY), std::move(onLoaded));
   sprite->initWithFriendId(userId);
   return sprite;
 }
 
-WebSprite* WebSprite::createWithUrl(const std::string& address, float scaleX, float scaleY, LoadedCallback onLoaded) {
+WebSprite* WebSprite::createWithUrl(const std::string& address, float scaleX, float scaleY,
+                                    LoadedCallback onLoaded) {
   auto* sprite = makeAutoreleased<WebSprite>(Vec2(scaleX, scaleY), std::move(onLoaded));
   sprite->initWithUrl(address);
   return sprite;
 }
 
-WebSprite::WebSprite(Vec2 scale, LoadedCallback onLoaded) : requestedScale(scale), onLoaded(std::move(onLoaded)) {
+WebSprite::WebSprite(Vec2 scale, LoadedCallback onLoaded)
+    : requestedScale(scale), onLoaded(std::move(onLoaded)) {
   showLoading();
 }
 
@@ -45,9 +48,10 @@ void WebSprite::initWithFriendId(const std::string& userId) {
 
 void WebSprite::initWithUrl(const std::string& address) {
   request(address, [&] {
-    BubblesClient::getInstance()->buGetImageFromUrl(address, [self = WeakPtr(this), address](const Image* picture) {
-      if (self) self->urlCallback(picture, address);
-    });
+    BubblesClient::getInstance()->buGetImageFromUrl(address,
+                                                    [self = WeakPtr(this), address](const Image* picture) {
+                                                      if (self) self->urlCallback(picture, address);
+                                                    });
   });
 }
 

@@ -6,8 +6,8 @@
 #include "engine/render/Sprite.h"
 
 /// A sprite that shows a user's profile picture, or the picture at an address: a placeholder with a spinner
-/// until it arrives, then the picture at the placeholder's size. Only the one asked for last is ever shown, and
-/// none that arrives while the sprite has no parent.
+/// until it arrives, then the picture at the placeholder's size. Only the one asked for last is ever shown,
+/// and none that arrives while the sprite has no parent.
 class WebSprite : public engine::Sprite {
  public:
   /// Hears that loading has ended, with or without a picture; during the request when the picture is cached.

@@ -10,7 +10,8 @@ namespace engine {
 class Texture;
 }
 
-/// Keeps a few fetched pictures, so that cells and markers that are rebuilt while scrolling show them at once.
+/// Keeps a few fetched pictures, so that cells and markers that are rebuilt while scrolling show them at
+/// once.
 class WebSpriteCache {
  public:
   static constexpr std::size_t kCapacity = 10;

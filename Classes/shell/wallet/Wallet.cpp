@@ -69,7 +69,8 @@ void Wallet::changeBalance(int difference) {
 }
 
 void Wallet::tellObservers() {
-  observers.forEach([this](ICoinsCountChanged& observer) { observer.OnCoinsCountChanged(this, GetCoinsCount()); });
+  observers.forEach(
+      [this](ICoinsCountChanged& observer) { observer.OnCoinsCountChanged(this, GetCoinsCount()); });
 }
 
 void Wallet::reportPurchase(EPurchaseProduct product, int coinDelta) {
@@ -78,7 +79,8 @@ void Wallet::reportPurchase(EPurchaseProduct product, int coinDelta) {
 
   const auto trackIfLegal = [this, product](const buUpdateData& answer, fbEErrorCode code) {
     if (code != fbEErrorCode::Success || !answer.legal) return;
-    Analytics::getInstance()->trackEvent(kEconomyCategory, "Paid", GetProductName(product), GetProductPrice(product));
+    Analytics::getInstance()->trackEvent(kEconomyCategory, "Paid", GetProductName(product),
+                                         GetProductPrice(product));
   };
   client->buUpdateServerData({}, 0, coinDelta, trackIfLegal, false);
 }
