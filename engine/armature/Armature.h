@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class Armature : public Node {
 
   /// From the data registered under `name`. Never null: an unknown name is logged and gives an empty armature.
   static Armature* create(const std::string& name);
+  explicit Armature(const std::string& name);
   ~Armature() override;
 
   /// Plays a movement from its start, over and over if its data says so. An unknown one is logged and skipped.
@@ -41,12 +43,13 @@ class Armature : public Node {
   void setMovementCallback(MovementCallback callback) { callback_ = std::move(callback); }
   void setBlendMode(BlendMode mode) { blendMode_ = mode; }
 
+  void onEnter() override;
   void update(float dt) override;
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
  private:
-  explicit Armature(const std::string& name);
   const MovementData* findMovement(const std::string& name) const;
+  void start(const std::vector<std::string>& movements, bool mayLoop);
   void startNextMovement(float frame);
   void finishMovement();
   void tell(MovementEvent event);
@@ -61,7 +64,7 @@ class Armature : public Node {
   float speedScale_ = 1;
   BlendMode blendMode_ = BlendMode::Alpha;
   bool playing_ = false;
-  bool looping_ = false;
+  bool mayLoop_ = false;
   bool paused_ = false;
 };
 

@@ -40,7 +40,7 @@ struct ArmatureData {
 struct KeyFrameData {
   int frame = 0;
   Pose pose{};                     ///< Position and skew add to the bone's rest pose; scale multiplies it.
-  std::optional<Color4B> color{};  ///< None is opaque white.
+  std::optional<Color> color{};  ///< None is opaque white.
   /// Of the way to the next key: -1 and 0 linear, then in, out and in-out of sine, quad, cubic, quart, quint,
   /// expo, circ, elastic, back and bounce (1 to 30).
   int easing = 0;

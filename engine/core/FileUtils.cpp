@@ -53,6 +53,11 @@ std::string FileUtils::search(const std::string& name) const {
   return isFile(path) ? path.string() : "";
 }
 
+std::string FileUtils::findBeside(const std::string& referrer, const std::string& name) {
+  const std::string neighbour = referrer.substr(0, referrer.rfind('/') + 1) + name;
+  return exists(neighbour) ? neighbour : name;
+}
+
 std::optional<std::string> FileUtils::readAsset(const std::string& name) {
   auto bytes = readFile(getFullPath(name));
   if (!bytes) reportMissing(name);

@@ -23,6 +23,8 @@ class FileUtils {
   /// Empty, without a report, when there is no such file. An absolute name stands for itself.
   const std::string& getFullPath(const std::string& name);
   bool exists(const std::string& name) { return !getFullPath(name).empty(); }
+  /// For a file that `referrer` names: its name in the referrer's folder if it is there, otherwise `name`.
+  std::string findBeside(const std::string& referrer, const std::string& name);
   /// The file's bytes; one that is missing is reported.
   std::optional<std::string> readAsset(const std::string& name);
 

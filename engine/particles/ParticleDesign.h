@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/BlendMode.h"
 
@@ -12,9 +11,17 @@ struct Varying {
   float variance = 0;
 };
 
+/// Each channel from 0 to 1.
+struct ParticleColor {
+  float r = 0;
+  float g = 0;
+  float b = 0;
+  float a = 0;
+};
+
 struct VaryingColor {
-  Color4F mean{1, 1, 1, 1};
-  Color4F variance{0, 0, 0, 0};
+  ParticleColor mean{1, 1, 1, 1};
+  ParticleColor variance{0, 0, 0, 0};
 };
 
 enum class EmitterMode {

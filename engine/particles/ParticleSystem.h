@@ -19,6 +19,7 @@ class ParticleSystem : public Node {
   /// system that finishes at once.
   static ParticleSystem* create(const std::string& plist);
   static ParticleSystem* create(const ParticleDesign& design, Texture* texture);
+  ParticleSystem();
   ~ParticleSystem() override;
 
   /// May be changed at any time: `system->design().life.mean *= 3`. The emission rate stays as it is.
@@ -37,11 +38,11 @@ class ParticleSystem : public Node {
   bool isEmitting() const { return emitting_; }
   int getParticleCount() const;
 
+  void onEnter() override;
   void update(float dt) override;
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
  protected:
-  ParticleSystem();
   /// False when the design has no room for a particle.
   bool initWithDesign(const ParticleDesign& design);
 
@@ -52,7 +53,7 @@ class ParticleSystem : public Node {
   RefPtr<Texture> texture_;
   std::vector<Particle> particles_;
   float elapsed_ = 0;
-  float owedParticles_ = 0;
+  float owedParticles_ = 1;  ///< So the first one comes at once.
   bool emitting_ = true;
   bool autoRemoveOnFinish_ = false;
 };

@@ -10,9 +10,6 @@ class ClippingNode : public Node {
   static ClippingNode* create(Size size);
 
   void visit(Renderer& renderer, const Affine& parentToWorld) override;
-
- protected:
-  ClippingNode() = default;
 };
 
 }  // namespace engine

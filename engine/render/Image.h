@@ -17,7 +17,7 @@ class Image {
   /// Larger pictures are refused, so that a downloaded one cannot exhaust memory.
   static constexpr int kMaxSide = 8192;
 
-  Image(int width, int height, Color4B fill = {0, 0, 0, 0});
+  Image(int width, int height, Color fill = {0, 0, 0, 0});
 
   /// Decodes the bytes of a PNG, JPEG or TIFF file; nothing when they are none of these, or damaged.
   static std::optional<Image> decode(std::string_view bytes);
@@ -26,12 +26,15 @@ class Image {
 
   int getWidth() const { return width_; }
   int getHeight() const { return height_; }
-  Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  Size getSize() const { return {width_, height_}; }
 
-  Color4B& at(int x, int y) { return pixels_[y * width_ + x]; }
-  const Color4B& at(int x, int y) const { return pixels_[y * width_ + x]; }
-  std::span<Color4B> getPixels() { return pixels_; }
-  std::span<const Color4B> getPixels() const { return pixels_; }
+  Color& at(int x, int y) { return pixels_[y * width_ + x]; }
+  const Color& at(int x, int y) const { return pixels_[y * width_ + x]; }
+  std::span<Color> getPixels() { return pixels_; }
+  std::span<const Color> getPixels() const { return pixels_; }
+
+  /// Mends pixels that came with their colours multiplied by their alpha.
+  void unpremultiply();
 
   /// False when the file cannot be written.
   [[nodiscard]] bool savePng(const std::string& path) const;
@@ -39,7 +42,7 @@ class Image {
  private:
   int width_;
   int height_;
-  std::vector<Color4B> pixels_;
+  std::vector<Color> pixels_;
 };
 
 }  // namespace engine

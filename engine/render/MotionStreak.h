@@ -12,12 +12,14 @@ namespace engine {
 class MotionStreak : public Node {
  public:
   /// The picture's width lies across the ribbon, and its top is at the head.
-  static MotionStreak* create(float fadeSeconds, float minSegment, float strokeWidth, Color3B color,
+  static MotionStreak* create(float fadeSeconds, float minSegment, float strokeWidth, Color color,
                               const std::string& file);
+  MotionStreak(float fadeSeconds, float minSegment, float strokeWidth, Texture* texture);
 
   /// Forgets the ribbon, so that the next move leaves no trail from the old place.
   void reset() { points_.clear(); }
 
+  void onEnter() override;
   void update(float dt) override;
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
@@ -27,7 +29,6 @@ class MotionStreak : public Node {
     float strength;  ///< From 1 when it was laid down to 0.
   };
 
-  MotionStreak(float fadeSeconds, float minSegment, float strokeWidth, Texture* texture);
   Vec2 getHalfStrokeAt(size_t index) const;
 
   RefPtr<Texture> texture_;

@@ -23,6 +23,8 @@ class NineSliceSprite : public Node {
   static NineSliceSprite* create(const std::string& file, const Insets& insets = {});
   static NineSliceSprite* createWithSpriteFrame(SpriteFrame* frame, const Insets& insets = {});
 
+  NineSliceSprite(SpriteFrame* frame, const Insets& insets);
+
   /// Keeps the content size.
   void setSpriteFrame(SpriteFrame* frame) { frame_ = frame; }
   SpriteFrame* getSpriteFrame() const { return frame_.get(); }
@@ -35,8 +37,6 @@ class NineSliceSprite : public Node {
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
  private:
-  NineSliceSprite(SpriteFrame* frame, const Insets& insets);
-
   RefPtr<SpriteFrame> frame_;
   Insets insets_;
   float borderScale_ = 1;

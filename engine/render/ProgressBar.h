@@ -9,6 +9,7 @@ class ProgressBar : public Node {
  public:
   /// Keeps the sprite, which needs no parent. Starts at 0 %, growing from left to right.
   static ProgressBar* create(Sprite* sprite);
+  explicit ProgressBar(Sprite* sprite);
 
   Sprite* getSprite() const { return sprite_.get(); }
 
@@ -23,7 +24,6 @@ class ProgressBar : public Node {
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
  private:
-  explicit ProgressBar(Sprite* sprite);
   Rect getFilledRect() const;
 
   RefPtr<Sprite> sprite_;

@@ -6,19 +6,19 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/RefPtr.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/Image.h"
 
 namespace engine {
 
 class Texture;
-class TextureStorage;
 class TriangleBatch;
 
 struct Vertex {
   Vec2 position;
   Vec2 texCoord;  ///< Fractions of the texture's size, from its top-left corner.
-  Color4B color;
+  Color color;
 };
 
 struct FrameStats {
@@ -44,12 +44,12 @@ class Renderer {
 
   /// Stretches `source` (pixels from the texture's top-left corner) over `target`.
   void drawPicture(Texture& texture, const Rect& source, const Rect& target, const Affine& toWorld,
-                   Color4B color, BlendMode mode = BlendMode::Alpha);
+                   Color color, BlendMode mode = BlendMode::Alpha);
   /// Three vertices to a triangle; without a texture they are filled with their colours.
   void drawTriangles(Texture* texture, std::span<const Vertex> vertices, const Affine& toWorld,
                      BlendMode mode = BlendMode::Alpha);
-  void fillRect(const Rect& rect, const Affine& toWorld, Color4B color, BlendMode mode = BlendMode::Alpha);
-  void drawLine(Vec2 from, Vec2 to, float width, const Affine& toWorld, Color4B color);
+  void fillRect(const Rect& rect, const Affine& toWorld, Color color, BlendMode mode = BlendMode::Alpha);
+  void drawLine(Vec2 from, Vec2 to, float width, const Affine& toWorld, Color color);
 
   /// Until the matching popClip(), draws only inside the upright box around `rect`, and inside earlier clips.
   void pushClip(const Rect& rect, const Affine& toWorld);
@@ -64,11 +64,14 @@ class Renderer {
   friend class RenderTexture;
 
   Renderer();
-  void begin(Size worldSize, const Rect& viewport);
+  void begin(Size worldSize, const Rect& viewport, float groundAlpha);
   void applyClip();
+  Image readViewport() const;
+  float getPixelArea(float area, const Affine& toWorld) const;
   Texture& getWhite();
 
   std::unique_ptr<TriangleBatch> batch_;
+  RefPtr<Texture> white_;  ///< What plain colours are drawn with, so that they join the pictures' batches.
   Rect viewport_;  ///< In pixels.
   Vec2 pixelsPerPoint_;
   std::vector<Rect> clips_;  ///< In world space; the first is the whole frame.

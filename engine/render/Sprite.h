@@ -21,6 +21,8 @@ class Sprite : public Node {
   static Sprite* createWithSpriteFrame(SpriteFrame* frame);
   static Sprite* createWithSpriteFrameName(const std::string& name);
 
+  Sprite();
+
   // For subclasses with creation functions of their own. False when there was no picture to show.
   bool initWithFile(const std::string& file);
   bool initWithFile(const std::string& file, const Rect& rect);
@@ -57,11 +59,8 @@ class Sprite : public Node {
 
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
- protected:
-  Sprite();
-
  private:
-  void show(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize);
+  void show(Texture* texture, const Rect& rect, const Rect& pictureRect, Size fullSize);
 
   RefPtr<Texture> texture_;
   Rect textureRect_;

@@ -14,10 +14,9 @@ class SpriteBatchNode : public Node {
   static SpriteBatchNode* create(const std::string& file);
   static SpriteBatchNode* createWithTexture(Texture* texture);
 
-  Texture* getTexture() const { return texture_.get(); }
-
- protected:
   explicit SpriteBatchNode(Texture* texture) : texture_(texture) {}
+
+  Texture* getTexture() const { return texture_.get(); }
 
  private:
   RefPtr<Texture> texture_;

@@ -19,14 +19,14 @@ class SpriteFrame : public Ref {
   /// picture of `fullSize`.
   static SpriteFrame* createTrimmed(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize);
 
+  SpriteFrame(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize);
+
   Texture* getTexture() const { return texture_.get(); }
   const Rect& getRect() const { return rect_; }
   Vec2 getOffset() const { return offset_; }
   Size getFullSize() const { return fullSize_; }
 
  private:
-  SpriteFrame(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize);
-
   RefPtr<Texture> texture_;
   Rect rect_;
   Vec2 offset_;

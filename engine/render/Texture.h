@@ -23,8 +23,9 @@ class Texture : public Ref {
   /// A new texture at every call; TextureCache shares them. Null, and logged, for a missing or damaged file.
   static Texture* createWithFile(const std::string& file, PixelFormat format = PixelFormat::RGBA8888);
   static Texture* createWithImage(Image image, PixelFormat format = PixelFormat::RGBA8888);
-  /// `source` is asked at most once, when the texture is first drawn.
-  static Texture* createDeferred(Size size, PixelSource source, PixelFormat format = PixelFormat::RGBA8888);
+
+  /// `source` is asked at most once: now if there is a context, otherwise when the texture is first drawn.
+  Texture(Size size, PixelSource source, PixelFormat format);
   ~Texture() override;
 
   Size getContentSize() const { return size_; }
@@ -36,8 +37,6 @@ class Texture : public Ref {
   const TextureStorage* getStorage();
 
  private:
-  Texture(Size size, PixelSource source, PixelFormat format);
-
   Size size_;
   PixelFormat format_;
   PixelSource source_;

@@ -44,21 +44,19 @@ class TextureCache {
   void setScheduleReleaseUnused(bool on) { scheduleReleaseUnused_ = on; }
   bool getScheduleReleaseUnused() const { return scheduleReleaseUnused_; }
 
-  /// Delivers a finished load and times the release. The director calls it once a frame.
-  void update(float dt);
-
  private:
   struct Request;
 
   TextureCache();
   void releaseUnused(float dt);
   void deliverLoadedImage();
+  Texture* finishLoad(Request& request);
+  Texture* remember(const std::string& key, Texture* texture);
 
   std::unordered_map<std::string, RefPtr<Texture>> textures_;
   std::deque<std::unique_ptr<Request>> requests_;
   std::unique_ptr<ImageLoader> loader_;
   PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
-  float sinceRelease_ = 0;
   bool scheduleReleaseUnused_ = false;
   bool waitsForLoader_ = false;
 };

@@ -22,7 +22,6 @@ class BitmapLabel : public Label {
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
  protected:
-  BitmapLabel() = default;
   void setFont(std::shared_ptr<const BitmapFont> font);
   const FontMetrics* getMetrics() const override;
 

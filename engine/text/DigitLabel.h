@@ -13,9 +13,6 @@ class DigitLabel : public BitmapLabel {
                             char firstCharacter = '0');
 
   void setStrip(const std::string& stripFile, Size cellSize, char firstCharacter);
-
- protected:
-  DigitLabel() = default;
 };
 
 }  // namespace engine

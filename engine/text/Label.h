@@ -42,6 +42,8 @@ class Label : public Node {
   bool isWorthDrawing(const Renderer& renderer, const Affine& toWorld) const;
 
  private:
+  bool fitsBox() const;
+
   std::string text_;
   Size dimensions_;
   TextAlign align_ = TextAlign::Left;

@@ -22,30 +22,29 @@ class TextLabel : public Label {
   float getFontSize() const { return fontSize_; }
 
   /// A rim of `width` points around the letters; 0 for none. Neither rim nor shadow adds to the content size.
-  void setOutline(Color4B color, float width);
-  Color4B getOutlineColor() const { return outlineColor_; }
+  void setOutline(Color color, float width);
+  Color getOutlineColor() const { return outlineColor_; }
   float getOutlineWidth() const { return outlineWidth_; }
   /// A transparent colour for none.
-  void setShadow(Color4B color, Vec2 offset);
-  Color4B getShadowColor() const { return shadowColor_; }
+  void setShadow(Color color, Vec2 offset);
+  Color getShadowColor() const { return shadowColor_; }
   Vec2 getShadowOffset() const { return shadowOffset_; }
 
   void draw(Renderer& renderer, const Affine& toWorld) override;
 
  protected:
-  TextLabel() = default;
   const FontMetrics* getMetrics() const override;
   float getFontScale() const override;
 
  private:
-  void drawPass(Renderer& renderer, const Affine& toWorld, float outlineWidth, Color4B color) const;
+  void drawPass(Renderer& renderer, const Affine& toWorld, float outlineWidth, Color color) const;
 
   std::string fontFile_;
   TrueTypeFont* font_ = nullptr;  ///< Fonts stay loaded for the whole run.
   float fontSize_ = 0;
-  Color4B outlineColor_{0, 0, 0, 0};
+  Color outlineColor_{0, 0, 0, 0};
   float outlineWidth_ = 0;
-  Color4B shadowColor_{0, 0, 0, 0};
+  Color shadowColor_{0, 0, 0, 0};
   Vec2 shadowOffset_;
 };
 

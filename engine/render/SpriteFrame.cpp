@@ -1,0 +1,27 @@
+#include "engine/render/SpriteFrame.h"
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(const std::string& file) {
+  Texture* texture = TextureCache::getInstance()->addImage(file);
+  return createWithTexture(texture, texture ? texture->getRect() : Rect());
+}
+
+SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect) {
+  return createWithTexture(TextureCache::getInstance()->addImage(file), rect);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture* texture, const Rect& rect) {
+  return createTrimmed(texture, rect, {}, rect.size);
+}
+
+SpriteFrame* SpriteFrame::createTrimmed(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize) {
+  return makeAutoreleased<SpriteFrame>(texture, rect, offset, fullSize);
+}
+
+SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize)
+    : texture_(texture), rect_(rect), offset_(offset), fullSize_(fullSize) {}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/render/TexturePage.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/GlView.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSharedWidth = 2048;
+constexpr int kSharedHeight = 2048;
+constexpr int kLargestSharedArea = kSharedWidth * kSharedHeight / 4;
+static_assert(kSharedWidth <= AreaAllocator::kMaxWidth);
+
+bool isSmall(int width, int height) {
+  return width <= kSharedWidth && height <= kSharedHeight && width * height <= kLargestSharedArea;
+}
+
+int getMaxTextureSide() {
+  GLint side = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  return side;
+}
+
+}  // namespace
+
+std::optional<TexturePage::Place> TexturePage::allocate(int width, int height) {
+  if (isSmall(width, height)) return allocateShared(width, height);
+  if (std::max(width, height) > getMaxTextureSide()) return {};
+  return Place{std::make_shared<TexturePage>(width, height), {0, 0, width, height}};
+}
+
+TexturePage::Place TexturePage::allocateShared(int width, int height) {
+  static std::vector<std::weak_ptr<TexturePage>> sharedPages;
+  std::erase_if(sharedPages, [](const auto& page) { return page.expired(); });
+  for (const auto& handle : sharedPages) {
+    const std::shared_ptr<TexturePage> page = handle.lock();
+    if (const auto area = page->sharedSpace_->allocate(width, height)) return {page, *area};
+  }
+  const auto page = std::make_shared<TexturePage>(kSharedWidth, kSharedHeight);
+  sharedPages.push_back(page);
+  return {page, *page->sharedSpace_.emplace(kSharedWidth, kSharedHeight).allocate(width, height)};
+}
+
+void TexturePage::release(const PixelRect& area) {
+  if (sharedSpace_) sharedSpace_->release(area);
+}
+
+TexturePage::TexturePage(int width, int height) : width_(width), height_(height) {
+  glGenTextures(1, &glName_);
+  glBindTexture(GL_TEXTURE_2D, glName_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+TexturePage::~TexturePage() {
+  if (GlView::getCurrent()) glDeleteTextures(1, &glName_);
+}
+
+void TexturePage::write(const Image& pixels, int x, int y) {
+  glBindTexture(GL_TEXTURE_2D, glName_);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.getWidth(), pixels.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.getPixels().data());
+}
+
+}  // namespace engine
