@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "Classes/gameplay/state/SharedMembers.h"
+#include "Classes/gameplay/state/FirstTimeEvent.h"
 #include "Classes/shell/wallet/Boost.h"
 #include "engine/core/Saturate.h"
 #include "engine/storage/Settings.h"
@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFirstPurchaseEvent = 6;
 constexpr float kFullLifeLevel = 100;
 
 struct Product {
@@ -94,5 +93,5 @@ const char* CoinProducts::GetName(EPurchaseProduct product) {
 }
 
 void CoinProducts::ProvideContent(EPurchaseProduct product, ICountChanged* listener) {
-  if (deliver(lookUp(product), listener)) puzzle::SharedMembers::getInstance()->SaveFTE(kFirstPurchaseEvent);
+  if (deliver(lookUp(product), listener)) puzzle::markFirstTime(puzzle::kFteBoughtProduct);
 }
