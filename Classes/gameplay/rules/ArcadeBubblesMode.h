@@ -18,6 +18,7 @@ class ArcadeBubblesMode : public BaseBubblesMode {
  public:
   /// The stock that paid boosts are taken from. The boosts stay the caller's, and must outlive the rules.
   using BoostMap = std::map<BoostTypes, Boost*>;
+  using BallFilter = std::function<bool(const Ball*)>;
 
   /// The tag of the flames around an armed fireball.
   static constexpr int kFireballIdleTag = 61616162;
@@ -53,11 +54,11 @@ class ArcadeBubblesMode : public BaseBubblesMode {
   // Each of these tells whether it acted; a refusal changes nothing. Arming takes one unit from the stock,
   // unless it is `free`.
   bool setBomb(bool free);
-  bool setSuperBomb(bool free);
+  bool setSuperBomb(bool free) { return SetCommon(BoostTypes::SuperBomb, free); }
   bool setFireBall(bool free);
-  bool setMulticolor(bool free);
-  bool setDeathRow(bool free);
-  bool setSniper(bool free);
+  bool setMulticolor(bool free) { return SetCommon(BoostTypes::Multicolor, free); }
+  bool setDeathRow(bool free) { return SetCommon(BoostTypes::DeathRow, free); }
+  bool setSniper(bool free) { return SetCommon(BoostTypes::Sniper, free); }
   /// Disarms, and adds a unit to the stock: also for a boost that was free.
   bool cancelActiveBoost();
   /// Removes a tenth of the bubbles, at random.
@@ -73,7 +74,7 @@ class ArcadeBubblesMode : public BaseBubblesMode {
 
   /// Flies `sprite` from a point of the screen to a random bubble that `filter` accepts, hands that bubble to
   /// `onBubble`, and calls `done`. False, and neither is called, when there is no such bubble.
-  bool AddRandomBubble(BallStep onBubble, const std::function<bool(const Ball*)>& filter,
+  bool AddRandomBubble(BallStep onBubble, const BallFilter& filter,
                        engine::Sprite* sprite, Step done, engine::Vec2 from);
   /// These two recolour a bubble, and make one a bomb.
   bool AddRandomColor(int color, Step done, engine::Vec2 from);
@@ -102,6 +103,9 @@ class ArcadeBubblesMode : public BaseBubblesMode {
   virtual void ShotRandomBall(Step done);
 
  private:
+  /// The z-order of the props that fly in front of the shooter.
+  static constexpr int kPropZ = 4;
+
   // ArcadeBubblesMode.cpp
   bool isArmed() const { return currentBoost != kNoBoost; }
   bool isScoreGoalMet() const;
@@ -113,8 +117,13 @@ class ArcadeBubblesMode : public BaseBubblesMode {
   void matchEveryColor(Cell start);
   std::set<std::string> removeAllMatched();
   void removeBlastedBubbles();
+  /// Runs `scoring`, and floats the points that it made up from `ball`.
+  void showGain(Ball* ball, const Step& scoring);
   void setOffRandomizer(Ball* randomizer);
-  void setOffColoringBomb(Ball* bomb, int color);
+  void dentArmor(const BallList& balls);
+  bool burnClouds(const BallList& balls);
+  void setOffColoringBombs(const BallList& balls);
+  void paintAround(Ball* bomb, int color);
   void redrawSoon(Ball* ball);
 
   // ArcadeBubblesModeWinBonus.cpp
@@ -131,6 +140,7 @@ class ArcadeBubblesMode : public BaseBubblesMode {
 
   // ArcadeBubblesModeBoosts.cpp
   Boost* stockOf(BoostTypes kind) const;
+  bool payFor(BoostTypes kind, bool free);
   bool SetCommon(BoostTypes kind, bool free);
   void SetBoostSprite(engine::Sprite* sprite, BoostTypes kind);
   void SwitchCannon(const std::string& picture);
@@ -139,7 +149,7 @@ class ArcadeBubblesMode : public BaseBubblesMode {
   void BombFingerUp();
   void MultiColorFingerUp() { fireBoostBall(view->GetCannonPosition()); }
   void DeathRowFingerUp() { fireBoostBall(view->GetCannonPosition()); }
-  void putAwayBoostBall();
+  void beginBoostTurn();
   void countBurst();
   void setBurstCounter(int count);
 
@@ -147,22 +157,25 @@ class ArcadeBubblesMode : public BaseBubblesMode {
   void lightFireball();
   void removeFireballFlames();
   void FireBallFingerUp();
-  Ball* traceFireball(BubblesAlgorithm::Path& path);
+  const Ball* traceFireball(BubblesAlgorithm::Path& path);
   engine::ActionPtr fireballFlight(const BubblesAlgorithm::Path& path, const Ball* blackHole);
   engine::Sprite* addFireballTrail();
+  void putOutFireball();
 
   // ArcadeBubblesModeSniper.cpp
+  void followSniperFinger();
   void liftSniperSight();
   void SniperFingerUp();
   void blowSoapBubble(engine::Vec2 target);
 
   // ArcadeBubblesModeSwap.cpp
   void exchangeShooterBubbles();
+  static void tradeLooks(Ball* a, Ball* b);
   void flyStandIn(const Ball* from, const Ball* to, float duration, bool inArc);
   void OnCurrent1BallEnds() { BaseOnCurrentBallEnds(); }
 
   // ArcadeBubblesModeFlyIn.cpp
-  Ball* pickRandomBubble(const std::function<bool(const Ball*)>& filter) const;
+  Ball* pickRandomBubble(const BallFilter& filter) const;
 
   ArcadeBubblesModeProtocol* const arcadeView;
   const BoostMap boosts;

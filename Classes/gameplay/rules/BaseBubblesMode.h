@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,6 +53,8 @@ class BaseBubblesMode {
 
   /// The cells within `radius` (at least 1) of a cell, without it. They may lie outside the board.
   static std::vector<Cell> GetCloseBubblesIndices(int row, int col, int radius);
+  /// The six neighbours of a cell, in the order in which a group grows.
+  static std::array<Cell, 6> touchingCells(Cell cell);
   /// The cells of a row. No radius but 1 gives any.
   static std::vector<Cell> GetRowBubblesIndices(int row, int radius);
 
@@ -170,6 +173,7 @@ class BaseBubblesMode {
   virtual bool isGoalMet();
   virtual bool hasBudgetLeft() const { return true; }
   bool isReady() const;
+  bool isTurnUnderWay() const { return turnUnderWay; }
   /// Locks the cannon until `NewTurn`, and forgets the previous shot.
   void beginTurn();
   /// Scrolls the board to its lowest bubble, then starts the next turn and calls `done`.
@@ -183,18 +187,25 @@ class BaseBubblesMode {
   virtual void OnMoveDownEnded();
   /// Gives a shooter bubble a new colour when the board has run out of its own.
   void replaceExtinctColor(Ball* ball);
+  /// One of the level's colours, for when the board has none left to offer.
+  int bonusColor();
 
   // The flight and the landing. (BaseBubblesModeShot.cpp)
 
   void SetCannonRotationPrivate(engine::Vec2 aimPoint);
-  /// Whether `shooter` may leave now. If not, the aiming aid is hidden.
-  bool acceptShot(const Ball* shooter);
+  static engine::Vec2 touchPoint();
+  bool isBusy(const Ball* shooter) const;
+  bool isAimedWithinLimit() const;
+  /// Hides the aiming aid, and returns false.
+  bool refuseShot();
+  /// Returns whether the shot left.
   virtual bool OnFingerUpInner(Ball* shooter, ShotOptions options);
   virtual void OnBallPathAnimationFinished();
   virtual void OnBallPathAnimationFinishedDelayed(Ball* landed);
   /// The end of a turn in which nothing popped.
   void endQuietTurn();
   void ResetMotionStreak();
+  static engine::ActionPtr sinkInto(engine::Vec2 blackHole);
 
   // Matching and removal. (BaseBubblesModeRemoval.cpp)
 
@@ -204,6 +215,7 @@ class BaseBubblesMode {
   /// What a blast at `center` takes. With `burn`, armoured bubbles go to the armour list instead.
   BallList InnerRemoveCalc(Cell center, int radius, bool burn);
   BallList InnerRemoveCalcDeathRow(Cell center, int radius);
+  static bool isFlammable(const Ball* ball);
   /// Makes a cloud a bubble that can be removed like any other.
   static void condenseCloud(Ball* cloud);
   /// Starts the removal of the match list.
@@ -215,6 +227,8 @@ class BaseBubblesMode {
   virtual EHit RemoveBall(Ball* ball, RemovalSequence sequence);
   /// Scores and hits the victims of a blast.
   virtual void RemoveCombos(const BallList& victims);
+  /// Hits a bubble with fire. `done` is not called for an empty cell.
+  void burnAway(Ball* ball, Step done);
   /// Empties a cell with neither a score nor an animation.
   void discardBubble(Ball* ball);
   virtual engine::ActionPtr GetFirstExplodeAnim(Ball* ball, bool isLast);
@@ -232,6 +246,8 @@ class BaseBubblesMode {
   virtual bool RemoveAdditional();
   /// Moves the look of `ball` to the spare bubble `faller`, and lets that fall.
   virtual void AnimateFallingBall(Ball* ball, Ball* faller);
+  /// Lets a bubble of the board fall, without a score.
+  void letFall(Ball* ball);
   Ball* takeFaller();
 
   // Water. (BaseBubblesModeSpreading.cpp)
@@ -271,7 +287,7 @@ class BaseBubblesMode {
   void launch(const Ball* shooter, Ball* landed, engine::Vec2 start);
   engine::ActionPtr resolveShot(Ball* landed);
   engine::ActionPtr swallowShot(Ball* landed, const Ball* blackHole);
-  void shootDown(Ball* turret, const BubblesAlgorithm::Path& path);
+  engine::ActionPtr shootDown(Ball* landed, const BubblesAlgorithm::Path& path);
   void landQuietly(Ball* landed);
   void playLandingSound(const BallList& neighbors);
   void startRemoval();
@@ -279,9 +295,12 @@ class BaseBubblesMode {
   bool RemoveCalcPrivate(const SRemoveCalc& entry, int color);
   EHit destroyBubble(Ball* ball, RemovalSequence& sequence);
   EHit damageBubble(Ball* ball, RemovalSequence& sequence);
+  EHit chipIce(Ball* ball);
+  static const char* soundOf(EHit hit);
+  void releaseBubble(Ball* ball);
   void clearProperties(Ball* ball);
   void setOffMiniBomb(Ball* bomb);
-  void setOffBomb(Ball* bomb, RemovalSequence& sequence);
+  void setOffBomb(Ball* bomb, int color, RemovalSequence& sequence);
   void spreadSnow(const Ball* from);
   bool shakeNeighbors(const Ball* ball);
   void HandleArmor();
@@ -289,11 +308,14 @@ class BaseBubblesMode {
   void RemoveAdditionalCalc(Cell cell);
   BallList findLooseBubbles();
   void dropAll(const BallList& loose);
-  bool catchWithWings(Ball* ball, const BallList& stillFalling, bool firstCatch);
   std::optional<Cell> findPerch(const Ball* ball, const BallList& stillFalling) const;
+  void flyToPerch(Ball* ball, Ball* perch, bool startsSound);
+  void foldWings(Ball* ball);
   bool holdByRope(Ball* ball);
   void drop(Ball* ball, bool sparkle);
+  static void knockLoose(Ball* ball);
 
+  void joinPool(const Ball* ball, const Ball* seed);
   bool CanSpread(int type, Cell cell) const;
   int groupOf(const Ball* ball) const;
   Ball* findBubbleToSoak(Ball* seed, const std::set<int>& grownGroups) const;
@@ -305,8 +327,7 @@ class BaseBubblesMode {
   int fallTotal = 0;
   /// Shielded bubbles next to the landing cell.
   BallList shieldList;
-  /// These two choose the landing's sound.
-  bool touchedSlime = false;
+  /// A black hole has taken the shot.
   bool swallowed = false;
   int activeGravityMoves = 0;
   unsigned wingSound = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -35,6 +36,7 @@ class Flipbook {
 
  private:
   engine::Sprite* createSprite();
+  std::string frameName(int number) const;
 
   const char* prefix;
   float secondsPerFrame;
@@ -52,6 +54,6 @@ void shatterSnow(const Ball* ball);
 /// The flash of a bomb bubble.
 void burst(const Ball* bomb, engine::Color tint);
 /// A beam grows out of `turret` as a shot of `flightTime` seconds nears `target`, and runs into it.
-void fireLaser(Ball* turret, engine::Node* parent, engine::Vec2 target, float width, float flightTime);
+void fireLaser(Ball* turret, engine::Node* parent, engine::Vec2 target, float length, float flightTime);
 
 }  // namespace puzzle::effects
