@@ -1,14 +1,16 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/render/Sprite.h"
 
 /// The corners of one triangle, in order.
 using _TriangleVertices = std::array<engine::Vec2, 3>;
 
-/// A copy of a sprite's picture, broken into triangles that fly apart and spin. It keeps nothing of the source
-/// sprite, and moves until whoever added it removes it. Speeds are points a frame, spins radians a frame.
+/// A copy of a sprite's picture, broken into triangles that fly apart and spin. It keeps nothing of the
+/// source sprite, and moves until whoever added it removes it. Speeds are points a frame, spins radians a
+/// frame.
 class ShatteredSprite : public engine::Sprite {
  public:
   static constexpr int kMaxPiecesX = 9;
@@ -25,8 +27,8 @@ class ShatteredSprite : public engine::Sprite {
 
   /// Cuts the picture into `piecesX` by `piecesY` cells (clamped to the limits above) of two triangles each.
   /// Radial pieces fly straight out from the middle; others in random directions.
-  static ShatteredSprite* shatterWithSprite(engine::Sprite* sprite, int piecesX, int piecesY, float speedSpread,
-                                            float spinSpread, bool radial);
+  static ShatteredSprite* shatterWithSprite(engine::Sprite* sprite, int piecesX, int piecesY,
+                                            float speedSpread, float spinSpread, bool radial);
   bool initWithSprite(engine::Sprite* sprite, int piecesX, int piecesY, float speedSpread, float spinSpread,
                       bool radial);
 
@@ -50,7 +52,8 @@ class ShatteredSprite : public engine::Sprite {
  private:
   void shatterSprite(const engine::Sprite& sprite, int piecesX, int piecesY);
   void takeSnapshot(const engine::Sprite& sprite, int piecesX, int piecesY);
-  void addCell(engine::Vec2 bottomLeft, engine::Vec2 bottomRight, engine::Vec2 topLeft, engine::Vec2 topRight);
+  void addCell(engine::Vec2 bottomLeft, engine::Vec2 bottomRight, engine::Vec2 topLeft,
+               engine::Vec2 topRight);
   void shape(Shard& shard, const _TriangleVertices& corners) const;
   void launch(Shard& shard, engine::Vec2 around, float spread) const;
 

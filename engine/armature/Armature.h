@@ -15,19 +15,21 @@ class Skeleton;
 
 enum class MovementEvent { Start = 0, Complete = 1, LoopComplete = 2 };
 
-/// A node that plays a skeletal animation, at 60 frames a second. Its content is the box around its rest pose,
-/// and its anchor starts at the skeleton's origin. Bones are posed only to be drawn.
+/// A node that plays a skeletal animation, at 60 frames a second. Its content is the box around its rest
+/// pose, and its anchor starts at the skeleton's origin. Bones are posed only to be drawn.
 class Armature : public Node {
  public:
   /// May start another movement, or remove the armature.
   using MovementCallback = std::function<void(Armature*, MovementEvent, const std::string& movement)>;
 
-  /// From the data registered under `name`. Never null: an unknown name is logged and gives an empty armature.
+  /// From the data registered under `name`. Never null: an unknown name is logged and gives an empty
+  /// armature.
   static Armature* create(const std::string& name);
   explicit Armature(const std::string& name);
   ~Armature() override;
 
-  /// Plays a movement from its start, over and over if its data says so. An unknown one is logged and skipped.
+  /// Plays a movement from its start, over and over if its data says so. An unknown one is logged and
+  /// skipped.
   void play(const std::string& movement);
   /// Plays each movement once, in order; the last pose stays.
   void playWithNames(const std::vector<std::string>& movements);
@@ -39,7 +41,7 @@ class Armature : public Node {
 
   void setSpeedScale(float scale) { speedScale_ = scale; }
   float getSpeedScale() const { return speedScale_; }
-  /// Told of every movement's start and end. Like the movements, events advance only in the running scene.
+  /// Told of every movement's start and end; the start of the first is told by the call that plays it.
   void setMovementCallback(MovementCallback callback) { callback_ = std::move(callback); }
   void setBlendMode(BlendMode mode) { blendMode_ = mode; }
 

@@ -7,7 +7,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
-// The records that describe a skeletal animation. Angles are in radians, positions in points, times in frames.
+// The records that describe a skeletal animation. Angles are in radians, positions in points, times in
+// frames.
 
 namespace engine {
 
@@ -39,7 +40,7 @@ struct ArmatureData {
 
 struct KeyFrameData {
   int frame = 0;
-  Pose pose{};                     ///< Position and skew add to the bone's rest pose; scale multiplies it.
+  Pose pose{};                   ///< Position and skew add to the bone's rest pose; scale multiplies it.
   std::optional<Color> color{};  ///< None is opaque white.
   /// Of the way to the next key: -1 and 0 linear, then in, out and in-out of sine, quad, cubic, quart, quint,
   /// expo, circ, elastic, back and bounce (1 to 30).

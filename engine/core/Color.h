@@ -23,4 +23,11 @@ constexpr std::uint8_t toChannel(float value) {
   return value >= 255 ? 255 : value > 0 ? static_cast<std::uint8_t>(value + 0.5f) : 0;
 }
 
+/// One tint on top of another, alpha included.
+constexpr Color multiply(Color first, Color second) {
+  const auto channel = [](int p, int q) { return static_cast<std::uint8_t>((p * q + 127) / 255); };
+  return {channel(first.r, second.r), channel(first.g, second.g), channel(first.b, second.b),
+          channel(first.a, second.a)};
+}
+
 }  // namespace engine

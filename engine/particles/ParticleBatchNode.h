@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Particle systems are gathered just as sprites are: `ParticleBatchNode::createWithTexture(system->getTexture())`.
+/// Particle systems are gathered just as sprites are:
+/// `ParticleBatchNode::createWithTexture(system->getTexture())`.
 using ParticleBatchNode = SpriteBatchNode;
 
 }  // namespace engine

@@ -29,7 +29,8 @@ enum class EmitterMode {
   Radius = 1    ///< Particles circle the emitter.
 };
 
-/// All that an emitter is told. Seconds, points and degrees: angles anticlockwise from the right, spins clockwise.
+/// All that an emitter is told. Seconds, points and degrees: angles anticlockwise from the right, spins
+/// clockwise.
 struct ParticleDesign {
   static constexpr float kEndless = -1;
 

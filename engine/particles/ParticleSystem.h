@@ -11,8 +11,8 @@ namespace engine {
 
 struct Particle;
 
-/// An emitter, which starts as soon as it is in the running scene. Particles are scaled and turned with it, but
-/// stay behind when it moves in its parent. Without a texture they are plain squares.
+/// An emitter, which starts as soon as it is in the running scene. Particles are scaled and turned with it,
+/// but stay behind when it moves in its parent. Without a texture they are plain squares.
 class ParticleSystem : public Node {
  public:
   /// From a particle file (docs/formats.md). Never null: a missing or damaged file is logged and gives a

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-AreaAllocator::AreaAllocator(int width, int height) : columns_(width / kCellSide), taken_(height / kCellSide) {}
+AreaAllocator::AreaAllocator(int width, int height)
+    : columns_(width / kCellSide), taken_(height / kCellSide) {}
 
 std::optional<PixelRect> AreaAllocator::allocate(int width, int height) {
   const int rows = toCells(height);
@@ -18,7 +19,9 @@ std::optional<PixelRect> AreaAllocator::allocate(int width, int height) {
   return {};
 }
 
-void AreaAllocator::release(const PixelRect& area) { toggle(area); }
+void AreaAllocator::release(const PixelRect& area) {
+  toggle(area);
+}
 
 std::optional<int> AreaAllocator::findGap(const Row& taken, int length) const {
   int run = 0;

@@ -56,7 +56,8 @@ void requestOpenGlEs2() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
@@ -70,9 +71,10 @@ SDL_Window* openWindow(const std::string& title, Size logicalSize, GlView::Mode 
   const bool shown = mode == GlView::Mode::Window;
   const Size size = shown ? fitToDisplay(logicalSize) : logicalSize;
   requestOpenGlEs2();
-  SDL_Window* window = SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::lround(size.width),
-      std::lround(size.height), SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::lround(size.width),
+                       std::lround(size.height),
+                       SDL_WINDOW_OPENGL | (shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
   if (!window) fail("cannot open a window for OpenGL ES 2");
   const Size smallest = size * kSmallestWindowScale;
   if (shown) SDL_SetWindowMinimumSize(window, std::ceil(smallest.width), std::ceil(smallest.height));
@@ -125,7 +127,8 @@ Rect GlView::getViewport() const {
 Vec2 GlView::windowToLogical(Vec2 windowPoint) const {
   const Size window = video_->measure(SDL_GetWindowSize), pixels = video_->measure(SDL_GL_GetDrawableSize);
   const Rect viewport = getViewport();
-  const Vec2 inside = pixels.at(windowPoint.x / window.width, 1 - windowPoint.y / window.height) - viewport.origin;
+  const Vec2 inside =
+      pixels.at(windowPoint.x / window.width, 1 - windowPoint.y / window.height) - viewport.origin;
   return logicalSize_.at(inside.x / viewport.size.width, inside.y / viewport.size.height);
 }
 

@@ -49,7 +49,8 @@ void MotionStreak::draw(Renderer& renderer, const Affine& toWorld) {
                   getColor().withAlpha(toChannel(getOpacity() * point.strength))};
   };
   for (size_t i = 1; i < points_.size(); ++i) {
-    const Vertex left = edge(i, 1), right = edge(i, -1), leftAhead = edge(i - 1, 1), rightAhead = edge(i - 1, -1);
+    const Vertex left = edge(i, 1), right = edge(i, -1), leftAhead = edge(i - 1, 1),
+                 rightAhead = edge(i - 1, -1);
     const Vertex triangles[] = {left, right, leftAhead, leftAhead, right, rightAhead};
     renderer.drawTriangles(texture_, triangles, parentToWorld);
   }

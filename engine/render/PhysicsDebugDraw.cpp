@@ -16,12 +16,14 @@ constexpr float kAxisMetres = 0.4f;
 constexpr int kCircleCorners = 24;
 
 Color toColor(const b2Color& color, float opacity = 1) {
-  return {toChannel(color.r * 255), toChannel(color.g * 255), toChannel(color.b * 255), toChannel(opacity * 255)};
+  return {toChannel(color.r * 255), toChannel(color.g * 255), toChannel(color.b * 255),
+          toChannel(opacity * 255)};
 }
 
 std::array<b2Vec2, kCircleCorners> approximateCircle(const b2Vec2& center, float radius) {
   std::array<b2Vec2, kCircleCorners> corners;
-  for (int i = 0; i < kCircleCorners; ++i) corners[i] = center + radius * b2Rot(2 * kPi * i / kCircleCorners).GetXAxis();
+  for (int i = 0; i < kCircleCorners; ++i)
+    corners[i] = center + radius * b2Rot(2 * kPi * i / kCircleCorners).GetXAxis();
   return corners;
 }
 
@@ -54,7 +56,8 @@ void PhysicsDebugDraw::DrawCircle(const b2Vec2& center, float radius, const b2Co
   DrawPolygon(approximateCircle(center, radius).data(), kCircleCorners, color);
 }
 
-void PhysicsDebugDraw::DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis, const b2Color& color) {
+void PhysicsDebugDraw::DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis,
+                                       const b2Color& color) {
   DrawSolidPolygon(approximateCircle(center, radius).data(), kCircleCorners, color);
   DrawSegment(center, center + radius * axis, color);
 }

@@ -10,7 +10,8 @@ namespace engine {
 
 class Renderer;
 
-/// Draws a physics world's shapes and joints. Install it with b2World::SetDebugDraw() and choose with SetFlags().
+/// Draws a physics world's shapes and joints. Install it with b2World::SetDebugDraw() and choose with
+/// SetFlags().
 class PhysicsDebugDraw : public b2Draw {
  public:
   explicit PhysicsDebugDraw(float pointsPerMetre) : pointsPerMetre_(pointsPerMetre) {}

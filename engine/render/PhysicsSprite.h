@@ -7,8 +7,8 @@ class b2Body;
 namespace engine {
 
 /// A sprite that can take its position and rotation, in its parent's space, from a physics body; moving or
-/// turning the sprite then moves the body. It does not own the body, and reads it only while it follows it: stop
-/// that, or set a null body, before the body is destroyed.
+/// turning the sprite then moves the body. It does not own the body, and reads it only while it follows it:
+/// stop that, or set a null body, before the body is destroyed.
 class PhysicsSprite : public Sprite {
  public:
   static PhysicsSprite* create(const std::string& file);

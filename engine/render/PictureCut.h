@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// A rectangle of a texture (y down) and the rectangle that it is stretched over (y up). Neither may be empty.
+/// A rectangle of a texture (y down) and the rectangle that it is stretched over (y up). Neither may be
+/// empty.
 struct PictureCut {
   Rect source;
   Rect target;
@@ -23,8 +24,9 @@ struct PictureCut {
  private:
   static Rect carry(const Rect& part, const Rect& from, const Rect& to) {
     const Vec2 scale(to.size.width / from.size.width, to.size.height / from.size.height);
-    return {to.minX() + (part.minX() - from.minX()) * scale.x, to.minY() + (from.maxY() - part.maxY()) * scale.y,
-            part.size.width * scale.x, part.size.height * scale.y};
+    return {to.minX() + (part.minX() - from.minX()) * scale.x,
+            to.minY() + (from.maxY() - part.maxY()) * scale.y, part.size.width * scale.x,
+            part.size.height * scale.y};
   }
 };
 

@@ -42,7 +42,8 @@ Texture* RenderTexture::capture(Node& node, int width, int height) {
   renderer.begin(size, {{}, size}, 0);
   if (node.isVisible()) node.visit(renderer, {});
   renderer.batch_->flush();
-  // By way of memory, so that the picture gets its reduced copies and a place on a shared page like any other.
+  // By way of memory, so that the picture gets its reduced copies and a place on a shared page like any
+  // other.
   Image image = renderer.readViewport();
   image.unpremultiply();
   return Texture::createWithImage(std::move(image));

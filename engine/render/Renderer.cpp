@@ -19,8 +19,7 @@ namespace {
 constexpr float kWorthCopyingPixels = 256 * 256;
 
 Color premultiply(Color color, BlendMode mode) {
-  const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * color.a + 127) / 255); };
-  return {scaled(color.r), scaled(color.g), scaled(color.b), mode == BlendMode::Additive ? uint8_t{0} : color.a};
+  return multiply(color, {color.a, color.a, color.a, toChannel(mode == BlendMode::Additive ? 0 : 255)});
 }
 
 float getArea(const Rect& rect) {
@@ -126,12 +125,15 @@ void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices,
   for (size_t i = 0; i + 3 <= vertices.size(); i += 3) {
     std::array corners{vertices[i], vertices[i + 1], vertices[i + 2]};
     auto& [a, b, c] = corners;
-    const int copy = storage->chooseCopy(getArea(a.texCoord, b.texCoord, c.texCoord) * size.width * size.height,
-                                         getPixelArea(getArea(a.position, b.position, c.position), toWorld));
+    const int copy =
+        storage->chooseCopy(getArea(a.texCoord, b.texCoord, c.texCoord) * size.width * size.height,
+                            getPixelArea(getArea(a.position, b.position, c.position), toWorld));
     for (Vertex& corner : corners) {
       // Beyond its edges lie other pictures of the page.
-      const Vec2 pixel = size.at(std::clamp(corner.texCoord.x, 0.0f, 1.0f), std::clamp(corner.texCoord.y, 0.0f, 1.0f));
-      corner = {toWorld.apply(corner.position), storage->getTexCoord(copy, pixel), premultiply(corner.color, mode)};
+      const Vec2 pixel =
+          size.at(std::clamp(corner.texCoord.x, 0.0f, 1.0f), std::clamp(corner.texCoord.y, 0.0f, 1.0f));
+      corner = {toWorld.apply(corner.position), storage->getTexCoord(copy, pixel),
+                premultiply(corner.color, mode)};
     }
     batch_->addTriangle(corners);
   }
@@ -180,7 +182,8 @@ bool Renderer::isVisible(const Rect& rect, const Affine& toWorld) const {
 }
 
 float Renderer::getPixelArea(float area, const Affine& toWorld) const {
-  return area * std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) * pixelsPerPoint_.x * pixelsPerPoint_.y;
+  return area * std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) * pixelsPerPoint_.x *
+         pixelsPerPoint_.y;
 }
 
 float Renderer::getPixelsPerUnit(const Affine& toWorld) const {

@@ -26,9 +26,9 @@ struct FrameStats {
   int quads = 0;  ///< Two loose triangles count as one.
 };
 
-/// Turns what nodes draw into as few draw calls as their order allows. Shapes are given in a node's space with
-/// the transform to the world; colours have straight alpha. Drawing is allowed only between beginFrame() and
-/// endFrame(), and those only while a GlView exists.
+/// Turns what nodes draw into as few draw calls as their order allows. Shapes are given in a node's space
+/// with the transform to the world; colours have straight alpha. Drawing is allowed only between beginFrame()
+/// and endFrame(), and those only while a GlView exists.
 class Renderer {
  public:
   static Renderer* getInstance();
@@ -72,7 +72,7 @@ class Renderer {
 
   std::unique_ptr<TriangleBatch> batch_;
   RefPtr<Texture> white_;  ///< What plain colours are drawn with, so that they join the pictures' batches.
-  Rect viewport_;  ///< In pixels.
+  Rect viewport_;          ///< In pixels.
   Vec2 pixelsPerPoint_;
   std::vector<Rect> clips_;  ///< In world space; the first is the whole frame.
   FrameStats lastStats_;

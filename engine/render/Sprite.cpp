@@ -9,6 +9,12 @@ namespace engine {
 
 namespace {
 
+SpriteFrame* findFrame(const std::string& name) {
+  SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+  if (!frame) FileUtils::getInstance()->reportMissing(name);
+  return frame;
+}
+
 Affine mirror(Size size, bool x, bool y) {
   return {x ? -1.0f : 1, 0, 0, y ? -1.0f : 1, x ? size.width : 0, y ? size.height : 0};
 }
@@ -20,11 +26,15 @@ Sprite* Sprite::create() {
 }
 
 Sprite* Sprite::create(const std::string& file) {
-  return createWithTexture(TextureCache::getInstance()->addImage(file));
+  Sprite* sprite = create();
+  sprite->initWithFile(file);
+  return sprite;
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-  return createWithTexture(TextureCache::getInstance()->addImage(file), rect);
+  Sprite* sprite = create();
+  sprite->initWithFile(file, rect);
+  return sprite;
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
@@ -56,10 +66,12 @@ Sprite::Sprite() {
 }
 
 bool Sprite::initWithFile(const std::string& file) {
+  setName(file);
   return initWithTexture(TextureCache::getInstance()->addImage(file));
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
+  setName(file);
   return initWithTexture(TextureCache::getInstance()->addImage(file), rect);
 }
 
@@ -75,23 +87,24 @@ bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+  if (!frame) return false;
+  setName(frame->getName());
   setSpriteFrame(frame);
-  return frame != nullptr;
+  return true;
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
-  SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-  if (!frame) FileUtils::getInstance()->reportMissing(name);
-  return initWithSpriteFrame(frame);
+  return initWithSpriteFrame(findFrame(name));
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
   if (!frame) return;
-  show(frame->getTexture(), frame->getRect(), {frame->getOffset(), frame->getRect().size}, frame->getFullSize());
+  show(frame->getTexture(), frame->getRect(), {frame->getOffset(), frame->getRect().size},
+       frame->getFullSize());
 }
 
 void Sprite::setSpriteFrame(const std::string& name) {
-  initWithSpriteFrameName(name);
+  setSpriteFrame(findFrame(name));
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
@@ -121,7 +134,8 @@ void Sprite::show(Texture* texture, const Rect& rect, const Rect& pictureRect, S
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
   if (!texture_) return;
-  const Affine transform = flippedX_ || flippedY_ ? toWorld * mirror(fullSize_, flippedX_, flippedY_) : toWorld;
+  const Affine transform =
+      flippedX_ || flippedY_ ? toWorld * mirror(fullSize_, flippedX_, flippedY_) : toWorld;
   renderer.drawPicture(*texture_, textureRect_, pictureRect_, transform, getColor(), blendMode_);
 }
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// A node that shows a picture, tinted by its colour and opacity. Its anchor is its middle.
+/// A node that shows a picture, tinted by its colour and opacity. Its anchor is its middle, and its name at
+/// first is that of the file or frame that it was made from.
 class Sprite : public Node {
  public:
   static Sprite* create();

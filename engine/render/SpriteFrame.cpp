@@ -6,11 +6,13 @@ namespace engine {
 
 SpriteFrame* SpriteFrame::create(const std::string& file) {
   Texture* texture = TextureCache::getInstance()->addImage(file);
-  return createWithTexture(texture, texture ? texture->getRect() : Rect());
+  return create(file, texture ? texture->getRect() : Rect());
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect) {
-  return createWithTexture(TextureCache::getInstance()->addImage(file), rect);
+  SpriteFrame* frame = createWithTexture(TextureCache::getInstance()->addImage(file), rect);
+  frame->setName(file);
+  return frame;
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture* texture, const Rect& rect) {

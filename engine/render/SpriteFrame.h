@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// A rectangle of a texture (in pixels from its top-left corner). Keeps the texture alive; never changes.
+/// A rectangle of a texture (in pixels from its top-left corner). Keeps the texture alive.
 class SpriteFrame : public Ref {
  public:
   /// All of a picture file, or a part of it. A missing file gives a frame that draws nothing.
@@ -25,8 +25,12 @@ class SpriteFrame : public Ref {
   const Rect& getRect() const { return rect_; }
   Vec2 getOffset() const { return offset_; }
   Size getFullSize() const { return fullSize_; }
+  /// That of its file, or its name in the frame cache; otherwise empty.
+  const std::string& getName() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
 
  private:
+  std::string name_;
   RefPtr<Texture> texture_;
   Rect rect_;
   Vec2 offset_;

@@ -9,8 +9,10 @@ namespace engine {
 namespace {
 
 SpriteFrame* readFrame(const Value& record, Texture* texture) {
-  const Rect rect(record["x"].asInt(), record["y"].asInt(), record["width"].asInt(), record["height"].asInt());
-  const Size fullSize(record["fullWidth"].asFloat(rect.size.width), record["fullHeight"].asFloat(rect.size.height));
+  const Rect rect(record["x"].asInt(), record["y"].asInt(), record["width"].asInt(),
+                  record["height"].asInt());
+  const Size fullSize(record["fullWidth"].asFloat(rect.size.width),
+                      record["fullHeight"].asFloat(rect.size.height));
   const Vec2 offset(record["left"].asInt(), fullSize.height - record["top"].asInt() - rect.size.height);
   return SpriteFrame::createTrimmed(texture, rect, offset, fullSize);
 }
@@ -27,11 +29,15 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
   FileUtils* files = FileUtils::getInstance();
   const Value sheet = loadPlistAsset(plist);
   if (!sheet["texture"].isString() || !sheet["frames"].isDictionary()) return files->reportDamaged(plist);
-  if (!texture) texture = TextureCache::getInstance()->addImage(files->findBeside(plist, sheet["texture"].asString()));
-  for (const auto& [name, record] : sheet["frames"].asDictionary()) addSpriteFrame(readFrame(record, texture), name);
+  if (!texture)
+    texture = TextureCache::getInstance()->addImage(files->findBeside(plist, sheet["texture"].asString()));
+  for (const auto& [name, record] : sheet["frames"].asDictionary())
+    addSpriteFrame(readFrame(record, texture), name);
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+  if (!frame) return;
+  frame->setName(name);
   frames_[name] = frame;
 }
 

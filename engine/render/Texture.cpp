@@ -26,7 +26,8 @@ Texture* Texture::createWithFile(const std::string& file, PixelFormat format) {
   const auto bytes = FileUtils::getInstance()->readAsset(file);
   if (!bytes) return nullptr;
   if (const auto size = Image::peekSize(*bytes); size && !GlView::getCurrent()) {
-    return makeAutoreleased<Texture>(*size, [file] { return loadAsset(file); }, format);
+    return makeAutoreleased<Texture>(
+        *size, [file] { return loadAsset(file); }, format);
   }
   std::optional<Image> image = decodeAsset(file, *bytes);
   return image ? createWithImage(std::move(*image), format) : nullptr;
@@ -34,7 +35,8 @@ Texture* Texture::createWithFile(const std::string& file, PixelFormat format) {
 
 Texture* Texture::createWithImage(Image image, PixelFormat format) {
   const Size size = image.getSize();
-  return makeAutoreleased<Texture>(size, [image = std::move(image)]() mutable { return std::move(image); }, format);
+  return makeAutoreleased<Texture>(
+      size, [image = std::move(image)]() mutable { return std::move(image); }, format);
 }
 
 Texture::Texture(Size size, PixelSource source, PixelFormat format)
@@ -50,7 +52,8 @@ const TextureStorage* Texture::getStorage() {
     std::optional<Image> image = std::exchange(source_, nullptr)();
     if (!image || image->getPixels().empty()) return nullptr;
     storage_ = TextureStorage::upload(std::move(*image));
-    if (!storage_) logError("a picture of %g x %g is too large for the graphics card", size_.width, size_.height);
+    if (!storage_)
+      logError("a picture of %g x %g is too large for the graphics card", size_.width, size_.height);
   }
   return storage_.get();
 }

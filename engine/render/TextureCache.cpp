@@ -66,12 +66,15 @@ void TextureCache::addImageAsync(const std::string& file, LoadCallback callback,
     return;
   }
   Request request{file, std::move(callback), format};
-  const bool isQueued = std::ranges::any_of(requests_, [&](const auto& other) { return other->file == file; });
+  const bool isQueued =
+      std::ranges::any_of(requests_, [&](const auto& other) { return other->file == file; });
   if (GlView::getCurrent() && !isQueued) {
     if (!loader_) loader_ = std::make_unique<ImageLoader>();
-    if (auto bytes = FileUtils::getInstance()->readAsset(file)) request.decoded = loader_->decode(std::move(*bytes));
+    if (auto bytes = FileUtils::getInstance()->readAsset(file))
+      request.decoded = loader_->decode(std::move(*bytes));
   }
-  if (requests_.empty()) Scheduler::getInstance()->schedule(kDeliveryTimer, 0, [this](float) { deliverLoadedImage(); });
+  if (requests_.empty())
+    Scheduler::getInstance()->schedule(kDeliveryTimer, 0, [this](float) { deliverLoadedImage(); });
   requests_.push_back(std::make_unique<Request>(std::move(request)));
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 
 class ImageLoader;
 
-/// Shares textures by file name. The cache holds one reference to each; whoever keeps a texture holds another.
+/// Shares textures by file name. The cache holds one reference to each; whoever keeps a texture holds
+/// another.
 class TextureCache {
  public:
   using LoadCallback = std::function<void(Texture*)>;

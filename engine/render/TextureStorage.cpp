@@ -14,7 +14,9 @@ constexpr int kBackdropPixels = 1 << 20;
 // Each copy is ringed by its own edge pixels, so that sampling at its edge never reaches a neighbour.
 constexpr int kBorder = 1;
 
-int halve(int side) { return (side + 1) / 2; }
+int halve(int side) {
+  return (side + 1) / 2;
+}
 
 bool isOpaquePicture(const Image& image) {
   return std::ranges::all_of(image.getPixels(), [](Color pixel) { return pixel.a == 255; });
@@ -22,9 +24,7 @@ bool isOpaquePicture(const Image& image) {
 
 void premultiply(Image& image) {
   for (Color& pixel : image.getPixels()) {
-    if (pixel.a == 255) continue;
-    const auto scaled = [alpha = pixel.a](int channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
-    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    if (pixel.a < 255) pixel = multiply(pixel, {pixel.a, pixel.a, pixel.a, 255});
   }
 }
 

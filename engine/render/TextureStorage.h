@@ -9,9 +9,9 @@ namespace engine {
 
 /// A picture's place on a texture page, with premultiplied alpha.
 ///
-/// Beside the picture lie copies of a half, a quarter and an eighth of its size, and the renderer picks one for
-/// each shape it draws. That is as smooth as mipmaps, but works for any size, never mixes neighbours on a page,
-/// and leaves the card the cheapest sampling there is.
+/// Beside the picture lie copies of a half, a quarter and an eighth of its size, and the renderer picks one
+/// for each shape it draws. That is as smooth as mipmaps, but works for any size, never mixes neighbours on a
+/// page, and leaves the card the cheapest sampling there is.
 class TextureStorage {
  public:
   /// Null when the picture is too large for the card. Needs a context.

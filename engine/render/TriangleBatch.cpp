@@ -89,9 +89,13 @@ void TriangleBatch::select(unsigned glTexture, Paint paint) {
   paint_ = paint;
 }
 
-void TriangleBatch::addQuad(const std::array<Vertex, 4>& corners) { add(corners, {0, 1, 2, 2, 1, 3}); }
+void TriangleBatch::addQuad(const std::array<Vertex, 4>& corners) {
+  add(corners, {0, 1, 2, 2, 1, 3});
+}
 
-void TriangleBatch::addTriangle(const std::array<Vertex, 3>& corners) { add(corners, {0, 1, 2}); }
+void TriangleBatch::addTriangle(const std::array<Vertex, 3>& corners) {
+  add(corners, {0, 1, 2});
+}
 
 void TriangleBatch::add(std::span<const Vertex> corners, std::initializer_list<uint16_t> order) {
   if (vertices_.size() + corners.size() > std::numeric_limits<uint16_t>::max()) flush();

@@ -5,7 +5,6 @@
 #include "engine/core/Clock.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/storage/Settings.h"
@@ -68,7 +67,6 @@ void Director::step(float seconds) {
     Clock::advanceFrame(seconds);
     changeSceneIfDue();
     Scheduler::getInstance()->update(seconds);
-    TextureCache::getInstance()->update(seconds);
   }
   Ref::drainAutoreleasePool();
   Settings::getInstance()->commit();

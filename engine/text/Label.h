@@ -42,6 +42,7 @@ class Label : public Node {
   bool isWorthDrawing(const Renderer& renderer, const Affine& toWorld) const;
 
  private:
+  Size getBox() const;
   bool fitsBox() const;
 
   std::string text_;

@@ -10,6 +10,14 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Center, Bottom };
 
+/// How much of the spare room lies to the left of a text, or above it.
+constexpr float getLeadingShare(TextAlign align) {
+  return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+}
+constexpr float getLeadingShare(VerticalAlign align) {
+  return align == VerticalAlign::Top ? 0 : align == VerticalAlign::Center ? 0.5f : 1;
+}
+
 /// What laying out needs to know of a font, in the font's own units.
 class FontMetrics {
  public:

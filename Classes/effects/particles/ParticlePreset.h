@@ -4,8 +4,8 @@
 
 #include "engine/particles/ParticleSystem.h"
 
-/// Base of the particle effects that are fixed in code. Each `createGenerated()` gives an autoreleased system,
-/// which its caller may adjust, or null when it cannot be set up.
+/// Base of the particle effects that are fixed in code. Each `createGenerated()` gives an autoreleased
+/// system, which its caller may adjust, or null when it cannot be set up.
 class ParticlePreset : public engine::ParticleSystem {
  protected:
   enum class Sizes { Fixed, FollowBallWidth };
