@@ -33,7 +33,9 @@ STYLES = {
     "title_font-export": Style(LATIN, size=70, line_height=90, outline=4.5),
     "level_btn_numbers": Style(DIGITS, size=68, line_height=100, outline=4, digit_advance=41),
     "score_font1": Style(DIGITS, size=64, line_height=52, outline=3.5, digit_advance=40),
-    "moves_font": Style(DIGITS, size=100, line_height=88, outline=4, weight=2, colours=(WHITE, "#ffd877"), digit_advance=50, squeeze=0.8),
+    "moves_font": Style(
+        DIGITS, size=100, line_height=88, outline=4, weight=2, colours=(WHITE, "#ffd877"), digit_advance=50, squeeze=0.8
+    ),
 }
 
 
@@ -45,7 +47,9 @@ def draw_glyph(character, style, font):
     def shape(spread, drop=0):
         image = Image.new("L", (side, side))
         baseline = (side + cap_height) / 2 + drop * OVERSAMPLING
-        ImageDraw.Draw(image).text((side / 2, baseline), character, 255, font, "ms", stroke_width=round(spread * OVERSAMPLING))
+        ImageDraw.Draw(image).text(
+            (side / 2, baseline), character, 255, font, "ms", stroke_width=round(spread * OVERSAMPLING)
+        )
         return image.resize((round(2 * style.size * style.squeeze), 2 * style.size), Image.LANCZOS)
 
     face = shape(style.weight)
@@ -53,7 +57,10 @@ def draw_glyph(character, style, font):
     glyph = Image.new("RGBA", face.size, OUTLINE + "00")
     glyph.paste(OUTLINE, mask=shape(edge, drop=style.outline * 0.6).filter(ImageFilter.GaussianBlur(0.8)))
     glyph.paste(OUTLINE, mask=shape(edge))
-    glyph.paste(ImageOps.colorize(Image.linear_gradient("L").resize(face.size), *style.colours, blackpoint=100, whitepoint=165), mask=face)
+    glyph.paste(
+        ImageOps.colorize(Image.linear_gradient("L").resize(face.size), *style.colours, blackpoint=100, whitepoint=165),
+        mask=face,
+    )
     if style.digit_advance and character.isdigit():
         return glyph, style.digit_advance
     return glyph, round(font.getlength(character) / OVERSAMPLING * style.squeeze + 2 * style.weight)
@@ -71,7 +78,9 @@ def build_font(out, name, style):
     lines = [f"common lineHeight={style.line_height}", f'page id=0 file="{name}.png"']
     for character, image in images.items():
         x, y = corners[character]
-        lines.append(f"char id={ord(character)} x={x} y={y} width={image.width} height={image.height} {placements[character]}")
+        lines.append(
+            f"char id={ord(character)} x={x} y={y} width={image.width} height={image.height} {placements[character]}"
+        )
     out.picture(f"{name}.png", sheet)
     out.data(f"{name}.fnt", "\n".join(lines) + "\n")
 

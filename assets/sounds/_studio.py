@@ -17,4 +17,9 @@ def write(out, sounds):
 
 def boom(seconds, depth):
     """A round, soft explosion that falls to the frequency `depth`."""
-    return Mix().add(glide(depth * 3.2, depth, seconds, brightness=0.5)).add(hiss(seconds * 1.2, 90, 900), gain=0.9).add(hiss(0.14, 700, 3500), gain=0.4)
+    return (
+        Mix()
+        .add(glide(depth * 3.2, depth, seconds, brightness=0.5))
+        .add(hiss(seconds * 1.2, 90, 900), gain=0.9)
+        .add(hiss(0.14, 700, 3500), gain=0.4)
+    )

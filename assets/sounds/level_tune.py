@@ -21,15 +21,24 @@ SWAY = "{1}:2 {3} {5}:2 {4}"
 
 
 def section(band, chords, figure):
-    return band.section(chords).backing(harp, figure, 0.34, -0.35).backing(pad, "{2}+{3}+{4}:6", 0.075, 0.25).backing(bass, "{0}:5", 0.3)
+    return (
+        band.section(chords)
+        .backing(harp, figure, 0.34, -0.35)
+        .backing(pad, "{2}+{3}+{4}:6", 0.075, 0.25)
+        .backing(bass, "{0}:5", 0.3)
+    )
 
 
 def build(out):
     band = Band(step=0.32, bar=6)
     section(band, QUESTION_CHORDS, RIPPLE).melody(music_box, QUESTION, 0.42, 0.15)
     section(band, ANSWER_CHORDS, RIPPLE).melody(flute, ANSWER, 0.26, 0.1)
-    section(band, "G A F#m Bm Em G Asus A", RIPPLE).melody(flute, BRIDGE, 0.22, 0.1).backing(bell, "{5}:3 {4}:3", 0.13, 0.5)
+    section(band, "G A F#m Bm Em G Asus A", RIPPLE).melody(flute, BRIDGE, 0.22, 0.1).backing(
+        bell, "{5}:3 {4}:3", 0.13, 0.5
+    )
     section(band, "Bm G D A Bm G Em A", SWAY).melody(marimba, INTERLUDE, 0.45, 0.25)
-    section(band, QUESTION_CHORDS, SWAY).melody(flute, QUESTION, 0.24).backing(marimba, "r {4} {5} r {4} {5}", 0.13, 0.5)
+    section(band, QUESTION_CHORDS, SWAY).melody(flute, QUESTION, 0.24).backing(
+        marimba, "r {4} {5} r {4} {5}", 0.13, 0.5
+    )
     section(band, ANSWER_CHORDS, RIPPLE).melody(music_box, ANSWER, 0.4, 0.25).melody(flute, COUNTER_MELODY, 0.14, -0.15)
     write(out, {"BubblesMainTheme110514": band.loop()})

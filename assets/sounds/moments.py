@@ -9,11 +9,23 @@ RISING_CHORDS = ("D5 F#5 A5", "F#5 A5 D6", "A5 D6 F#6")
 
 def result_star(chord):
     top = chord.split()[-1]
-    return Mix().play(bell, chord.replace(" ", "+"), gain=0.5).play(marimba, top).play(chime, "A6 D7 F#7", step=0.05, at=0.06, gain=0.2).effect(REWARD, room=0.3)
+    return (
+        Mix()
+        .play(bell, chord.replace(" ", "+"), gain=0.5)
+        .play(marimba, top)
+        .play(chime, "A6 D7 F#7", step=0.05, at=0.06, gain=0.2)
+        .effect(REWARD, room=0.3)
+    )
 
 
 def score_star(chord):
-    return Mix().play(harp, "D4 A4", step=0.06, gain=0.6).play(bell, chord, step=0.09, at=0.12).add(whoosh(2000, 6000, 0.6), gain=0.12).effect(room=0.3)
+    return (
+        Mix()
+        .play(harp, "D4 A4", step=0.06, gain=0.6)
+        .play(bell, chord, step=0.09, at=0.12)
+        .add(whoosh(2000, 6000, 0.6), gain=0.12)
+        .effect(room=0.3)
+    )
 
 
 def rescue(tune):
@@ -36,29 +48,61 @@ def victory():
         Mix()
         .play(flute, "A4 D5 F#5 A5:3 | B5 A5 G5 B5:3 | A5 B5 C#6 E6:2 C#6 | D6:6", step, gain=0.6)
         .play(bell, "D5+F#5:6 | D5+G5:6 | E5+A5:6 | F#5+A5+D6:6", step, gain=0.3, pan=0.3)
-        .play(harp, "D3 A3 D4 F#4 A4 D5 | G3 B3 D4 G4 B4 D5 | A3 C#4 E4 A4 C#5 E5 | D4+F#4+A4:6", step, gain=0.45, pan=-0.3)
+        .play(
+            harp,
+            "D3 A3 D4 F#4 A4 D5 | G3 B3 D4 G4 B4 D5 | A3 C#4 E4 A4 C#5 E5 | D4+F#4+A4:6",
+            step,
+            gain=0.45,
+            pan=-0.3,
+        )
         .play(bass, "D2:6 G2:6 A2:6 D2:8", step, gain=0.5)
     )
 
 
 def defeat():
     step = 0.3
-    return Mix().play(music_box, "F#5 E5 D5 B4:2 C#5 A4 B4:4", step).play(pad, "G3+B3+D4:5 F#3+A3+C#4:2 F#3+B3+D4:4", step, gain=0.25).play(bass, "G2:5 F#2:2 B1:4", step, gain=0.4)
+    return (
+        Mix()
+        .play(music_box, "F#5 E5 D5 B4:2 C#5 A4 B4:4", step)
+        .play(pad, "G3+B3+D4:5 F#3+A3+C#4:2 F#3+B3+D4:4", step, gain=0.25)
+        .play(bass, "G2:5 F#2:2 B1:4", step, gain=0.4)
+    )
 
 
 def build(out):
     for i, chord in enumerate(RISING_CHORDS, 1):
         write(out, {f"star{i}": result_star(chord), f"star_mid{i}": score_star(chord)})
     write(out, {f"rescue{i}": rescue(tune) for i, tune in enumerate(("A5 D6 F#6", "B5 D6 A6", "F#5 B5 E6"), 1)})
-    write(out, {
-        "in_game_start": Mix().play(harp, "D4 F#4 A4 B4 D5 F#5 A5", step=0.055).play(bell, "A5+D6", at=0.42, gain=0.5).effect(room=0.3),
-        "mine_hit": Mix().play(chime, "A6+D7").play(wood, "D6", gain=0.6).effect(-20, room=0.2),
-        "bubble_drop": Mix().play(bubble, "D5 E5 F#5 A5 B5 D6", step=0.04).play(bell, "r:6 F#5+A5:3 A5+D6", step=0.045, gain=0.5).effect(REWARD, room=0.25),
-        "low_moves": Mix().play(marimba, "B5 F#5 r B5 F#5", step=0.13).play(bass, "B2:2 r B2:2", step=0.13, gain=0.35).effect(),
-        "add_moves": Mix().play(bubble, "D4 F#4 A4 B4 D5 E5 F#5 A5 B5 D6", step=0.045).play(bell, "D6", at=0.45, gain=0.6).effect(room=0.2),
-        "bubble_shake": Mix().play(wood, "B4 A4 B4 F#4 A4 E4 F#4 D4", step=0.055, fade=0.92).add(flutter(whoosh(900, 400, 0.5), 18), gain=0.3).effect(-20),
-        "bubble_clear": cleared().effect(REWARD, room=0.3),
-        "lose": Mix().play(flute, "F#5 E5 D5 B4:4", step=0.2).play(harp, "G3+D4:3 B2+F#3+D4", step=0.2, gain=0.6).effect(-18, room=0.35),
-        "Win": victory().effect(room=0.4),
-        "Lost": defeat().effect(-19, room=0.4),
-    })
+    write(
+        out,
+        {
+            "in_game_start": Mix()
+            .play(harp, "D4 F#4 A4 B4 D5 F#5 A5", step=0.055)
+            .play(bell, "A5+D6", at=0.42, gain=0.5)
+            .effect(room=0.3),
+            "mine_hit": Mix().play(chime, "A6+D7").play(wood, "D6", gain=0.6).effect(-20, room=0.2),
+            "bubble_drop": Mix()
+            .play(bubble, "D5 E5 F#5 A5 B5 D6", step=0.04)
+            .play(bell, "r:6 F#5+A5:3 A5+D6", step=0.045, gain=0.5)
+            .effect(REWARD, room=0.25),
+            "low_moves": Mix()
+            .play(marimba, "B5 F#5 r B5 F#5", step=0.13)
+            .play(bass, "B2:2 r B2:2", step=0.13, gain=0.35)
+            .effect(),
+            "add_moves": Mix()
+            .play(bubble, "D4 F#4 A4 B4 D5 E5 F#5 A5 B5 D6", step=0.045)
+            .play(bell, "D6", at=0.45, gain=0.6)
+            .effect(room=0.2),
+            "bubble_shake": Mix()
+            .play(wood, "B4 A4 B4 F#4 A4 E4 F#4 D4", step=0.055, fade=0.92)
+            .add(flutter(whoosh(900, 400, 0.5), 18), gain=0.3)
+            .effect(-20),
+            "bubble_clear": cleared().effect(REWARD, room=0.3),
+            "lose": Mix()
+            .play(flute, "F#5 E5 D5 B4:4", step=0.2)
+            .play(harp, "G3+D4:3 B2+F#3+D4", step=0.2, gain=0.6)
+            .effect(-18, room=0.35),
+            "Win": victory().effect(room=0.4),
+            "Lost": defeat().effect(-19, room=0.4),
+        },
+    )

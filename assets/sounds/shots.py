@@ -8,11 +8,23 @@ from sounds._studio import FREQUENT, PENTATONIC, write
 
 def shot(note, seconds):
     pitch = hertz(note)
-    return Mix().add(glide(pitch / 2, pitch, seconds)).play(marimba, note, gain=0.2).add(whoosh(pitch * 2, pitch * 6, seconds * 1.3, peak=0.2), gain=0.5).effect(FREQUENT)
+    return (
+        Mix()
+        .add(glide(pitch / 2, pitch, seconds))
+        .play(marimba, note, gain=0.2)
+        .add(whoosh(pitch * 2, pitch * 6, seconds * 1.3, peak=0.2), gain=0.5)
+        .effect(FREQUENT)
+    )
 
 
 def pop(note):
-    return Mix().play(bubble, note).add(hiss(0.018, 1500, 5000), gain=0.3).play(marimba, note, at=0.025, gain=0.3).effect(FREQUENT + 2)
+    return (
+        Mix()
+        .play(bubble, note)
+        .add(hiss(0.018, 1500, 5000), gain=0.3)
+        .play(marimba, note, at=0.025, gain=0.3)
+        .effect(FREQUENT + 2)
+    )
 
 
 def build(out):
@@ -20,8 +32,14 @@ def build(out):
     write(out, {f"short_shoot{i}": shot(note, 0.08) for i, note in enumerate(("A4", "B4", "D5"), 1)})
     write(out, {f"pop{i}": pop(note) for i, note in enumerate(PENTATONIC[:7], 1)})
     write(out, {f"bell{i}": Mix().play(bell, note).effect(FREQUENT) for i, note in enumerate(PENTATONIC, 1)})
-    write(out, {
-        "connect": Mix().play(wood, "A4").add(glide(420, 294, 0.09), gain=0.8).effect(FREQUENT - 1),
-        "switch": Mix().play(bubble, "A4 D5", step=0.08).add(whoosh(600, 1500, 0.2), gain=0.35).effect(FREQUENT),
-        "Combo": Mix().play(marimba, "D6 B5 A5 F#5 E5 D5", step=0.05, fade=0.93).play(harp, "D4+A4", gain=0.4).effect(-18, room=0.2),
-    })
+    write(
+        out,
+        {
+            "connect": Mix().play(wood, "A4").add(glide(420, 294, 0.09), gain=0.8).effect(FREQUENT - 1),
+            "switch": Mix().play(bubble, "A4 D5", step=0.08).add(whoosh(600, 1500, 0.2), gain=0.35).effect(FREQUENT),
+            "Combo": Mix()
+            .play(marimba, "D6 B5 A5 F#5 E5 D5", step=0.05, fade=0.93)
+            .play(harp, "D4+A4", gain=0.4)
+            .effect(-18, room=0.2),
+        },
+    )

@@ -9,7 +9,12 @@ UPON = "G5 B5 D6 | A5:2 F#5 | G5 F#5 E5 | F#5:2 D5 | E5 G5 B5 | D5:2 B4 | C#5 A4
 
 
 def section(band, chords):
-    return band.section(chords).backing(harp, "{1} {2}+{4} {3}+{4}", 0.26, -0.3).backing(pad, "{2}+{3}:3", 0.09, 0.3).backing(bass, "{0}:3", 0.26)
+    return (
+        band.section(chords)
+        .backing(harp, "{1} {2}+{4} {3}+{4}", 0.26, -0.3)
+        .backing(pad, "{2}+{3}:3", 0.09, 0.3)
+        .backing(bass, "{0}:3", 0.26)
+    )
 
 
 def build(out):

@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void loadPicture(const std::string& file) { EXPECT_TRUE(TextureCache::getInstance()->addImage(file)); }
+void loadPicture(const std::string& file) {
+  EXPECT_TRUE(TextureCache::getInstance()->addImage(file));
+}
 
 void loadSheetOrParticles(const std::string& file) {
   const Value plist = loadPlistAsset(file);
@@ -60,9 +62,13 @@ void loadArmature(const std::string& file) {
   EXPECT_GT(Armature::create(fs::path(file).stem())->getContentSize().width, 0);
 }
 
-void loadSound(const std::string& file) { Audio::getInstance()->preloadEffect(file); }
+void loadSound(const std::string& file) {
+  Audio::getInstance()->preloadEffect(file);
+}
 
-void loadText(const std::string& file) { EXPECT_TRUE(FileUtils::getInstance()->readAsset(file)); }
+void loadText(const std::string& file) {
+  EXPECT_TRUE(FileUtils::getInstance()->readAsset(file));
+}
 
 struct Loader {
   const char* extension;
@@ -80,7 +86,8 @@ std::map<std::string, std::set<std::string>> listPackageByExtension() {
   const fs::path root = FileUtils::getInstance()->getRoot();
   std::map<std::string, std::set<std::string>> files;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) files[entry.path().extension()].insert(entry.path().lexically_relative(root));
+    if (entry.is_regular_file())
+      files[entry.path().extension()].insert(entry.path().lexically_relative(root));
   return files;
 }
 

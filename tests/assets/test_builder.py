@@ -42,7 +42,9 @@ class BuilderTest(unittest.TestCase):
     def start(self, package="package", cache="cache"):
         command = [sys.executable, "-B", BUILDER, "sources", package, "--cache", cache]
         environment = {**os.environ, "ZINDLE_ASSET_CACHE": ""}
-        return subprocess.Popen(command, cwd=self.folder, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        return subprocess.Popen(
+            command, cwd=self.folder, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True
+        )
 
     def finish(self, process, status=0):
         output = process.communicate()[0]

@@ -48,7 +48,9 @@ class SoundTest(unittest.TestCase):
             with self.subTest(name):
                 samples = self.sounds[name]
                 self.assertGreater(len(samples), seconds * RATE)
-                self.assertLess(np.abs(samples[0] - samples[-1]).max(), np.percentile(np.abs(np.diff(samples, axis=0)), 99))
+                self.assertLess(
+                    np.abs(samples[0] - samples[-1]).max(), np.percentile(np.abs(np.diff(samples, axis=0)), 99)
+                )
                 for edge in (samples[: RATE // 500], samples[-RATE // 500 :]):
                     self.assertGreater(edge.std(), samples.std() / 20)
 
@@ -73,7 +75,9 @@ class PictureTest(unittest.TestCase):
         # Not .plist, because the particle presets go by such names without being files.
         names = set(re.findall(r'"(\w[\w/ -]*\.(?:png|jpg|ogg|fnt|ttf|json|ExportJson))"', code))
         self.assertIn("key.png", names)
-        self.assertEqual(sorted(name for name in names if name not in self.pictures and not (PACKAGE / name).exists()), [])
+        self.assertEqual(
+            sorted(name for name in names if name not in self.pictures and not (PACKAGE / name).exists()), []
+        )
 
 
 if __name__ == "__main__":

@@ -13,7 +13,11 @@ def flash(t, colour):
 
 def ring(t, colour, start=30):
     radius, width = start + (92 - start) * ease_out(t), 10 * (1 - t) ** 2
-    return group(circle(0, 0, radius, stroke=colour, stroke_width=width * 2, opacity=0.3), circle(0, 0, radius, stroke=WHITE, stroke_width=width * 0.6), opacity=1 - t * t)
+    return group(
+        circle(0, 0, radius, stroke=colour, stroke_width=width * 2, opacity=0.3),
+        circle(0, 0, radius, stroke=WHITE, stroke_width=width * 0.6),
+        opacity=1 - t * t,
+    )
 
 
 def billows(t, colours, count, seed):
@@ -25,7 +29,10 @@ def billows(t, colours, count, seed):
             life = between(t, 0, 0.75 + 0.25 * big if reach > 50 else 0.6 + 0.15 * big)
             puffs.append((x, y - 8 * t * t, size * (0.75 + 0.4 * big) * swell(life**0.5) ** 0.6))
     layers = zip(colours, (1, 0.86, 0.66 - 0.4 * t, 0.48 - 0.7 * t))
-    shapes = [[circle(x - r * (1 - s) * 0.35, y - r * (1 - s) * 0.5, r * s, colour) for x, y, r in puffs] for colour, s in layers]
+    shapes = [
+        [circle(x - r * (1 - s) * 0.35, y - r * (1 - s) * 0.5, r * s, colour) for x, y, r in puffs]
+        for colour, s in layers
+    ]
     return group(shapes, filter=fraying(t, seed), opacity=1 - between(t, 0.55, 1))
 
 
@@ -33,7 +40,14 @@ def fraying(t, seed):
     """Tears round puffs into wisps, so that they are not taken for bubbles."""
     return custom_filter(
         element("feTurbulence", type="fractalNoise", baseFrequency=0.05, numOctaves=2, seed=seed, result="noise"),
-        element("feDisplacementMap", in2="noise", scale=14 + 34 * t, xChannelSelector="R", yChannelSelector="G", **{"in": "SourceGraphic"}),
+        element(
+            "feDisplacementMap",
+            in2="noise",
+            scale=14 + 34 * t,
+            xChannelSelector="R",
+            yChannelSelector="G",
+            **{"in": "SourceGraphic"},
+        ),
         element("feGaussianBlur", stdDeviation=0.9 + 1.6 * t),
     )
 
@@ -49,7 +63,11 @@ def streaks(t, colour, count, seed):
 
 def twinkles(t, count, seed, colour=WHITE):
     return [
-        sparkle(*polar((55 + 32 * far) * (0.4 + 0.6 * ease_out(t)), angle), (7 + 6 * big) * swell(between(t, 0.1 + 0.3 * big, 1)), colour)
+        sparkle(
+            *polar((55 + 32 * far) * (0.4 + 0.6 * ease_out(t)), angle),
+            (7 + 6 * big) * swell(between(t, 0.1 + 0.3 * big, 1)),
+            colour,
+        )
         for angle, far, big in scatter(count, seed)
     ]
 

@@ -29,14 +29,14 @@ _BLOSSOM = (
     "A9.5,9.5 0 1 1 -10.6,3.4A9.5,9.5 0 1 1 -6.5,-9ZM0,-5A5,5 0 0 0 0,5A5,5 0 0 0 0,-5Z"
 )
 
-# In the order of the game's colour numbers. Their brightness rises in even steps from dark blue through red, pink,
+# In the order of the game's colour numbers. Their brightness rises from dark blue through red, pink,
 # green and light blue to yellow, so that they differ without hue.
 COLOURS = {
-    "darkblue": Glass("#6f93ff", "#2540dc", "#101676", _MOON, ("#ffffff", "#b4c8ff")),
-    "pink": Glass("#ffb0f4", "#ee48d8", "#85179c", _BLOSSOM, ("#ffffff", "#ffd2f8")),
+    "darkblue": Glass("#5a84ff", "#1c38dc", "#101676", _MOON, ("#ffffff", "#b4c8ff")),
+    "pink": Glass("#ffa0f2", "#ee3ad6", "#85179c", _BLOSSOM, ("#ffffff", "#ffd2f8")),
     "lightblue": Glass("#e4fdff", "#6adcff", "#1784d0", _DROP, ("#ffb02e", "#f2650c")),
     "yellow": Glass("#fffed0", "#ffe53a", "#e0930a", star(23, 11.5), ("#d98500", "#a85406")),
-    "green": Glass("#c2ff86", "#3ed23c", "#0b7730", _LEAF, ("#12802c", "#07541f")),
+    "green": Glass("#c2ff86", "#42dc3c", "#0b7730", _LEAF, ("#12802c", "#07541f")),
     "red": Glass("#ff8672", "#ea1c2c", "#7c0620", _HEART, ("#ffffff", "#ffc0b8")),
 }
 
@@ -49,7 +49,9 @@ def frame(*children, span=1):
 
 def sphere(glass):
     """The coloured ball, with the light that passes through it gathering at the bottom."""
-    body = radial((0, glass.light), (0.42, glass.body), (0.72, glass.body), (1, glass.deep), centre=(0.46, 0.42), radius=0.58)
+    body = radial(
+        (0, glass.light), (0.42, glass.body), (0.72, glass.body), (1, glass.deep), centre=(0.46, 0.42), radius=0.58
+    )
     crescent = mask(circle(0, 0, 45, WHITE), circle(-3, -9, 46, "#000000", filter=blur(3.5)))
     return [
         circle(0, 0, RADIUS, darker(glass.deep, 0.35)),
@@ -90,7 +92,12 @@ def bubble(name):
 
 def shading():
     """Makes a flat disc round."""
-    return circle(0, 0, RADIUS, radial((0.55, "#1a0c3a", 0), (0.85, "#1a0c3a", 0.25), (1, "#1a0c3a", 0.75), centre=(0.47, 0.45), radius=0.56))
+    return circle(
+        0,
+        0,
+        RADIUS,
+        radial((0.55, "#1a0c3a", 0), (0.85, "#1a0c3a", 0.25), (1, "#1a0c3a", 0.75), centre=(0.47, 0.45), radius=0.56),
+    )
 
 
 def sparkle(x, y, size, colour=WHITE, **attributes):

@@ -31,16 +31,27 @@ BOOSTS = {
 def brass_work(lit):
     """Returns the parts behind and in front of the globe."""
     light, body, deep = GOLD if lit else (mix(colour, "#4a3560", 0.4) for colour in GOLD)
-    metal = dict(fill=linear((0, deep), (0.28, light), (0.55, body), (1, darker(deep, 0.3)), end=(1, 0)), stroke=_EDGE, stroke_width=3.5)
+    metal = dict(
+        fill=linear((0, deep), (0.28, light), (0.55, body), (1, darker(deep, 0.3)), end=(1, 0)),
+        stroke=_EDGE,
+        stroke_width=3.5,
+    )
     handle = [circle(0, -107, 15, stroke=colour, stroke_width=width) for colour, width in ((_EDGE, 12), (body, 6))]
-    hoop = [circle(0, GLOBE_Y, GLOBE_RADIUS + 3, stroke=c, stroke_width=w) for c, w in ((_EDGE, 15), (linear(light, body, deep, end=(0.5, 1)), 8.5))]
+    hoop = [
+        circle(0, GLOBE_Y, GLOBE_RADIUS + 3, stroke=c, stroke_width=w)
+        for c, w in ((_EDGE, 15), (linear(light, body, deep, end=(0.5, 1)), 8.5))
+    ]
     cap = [
         path("M-54,-64Q-24,-74 -15,-97H15Q24,-74 54,-64Z", **metal),
         rect(-60, -68, 120, 15, radius=7.5, **metal),
         rect(-19, -102, 38, 10, radius=5, **metal),
         [ellipse(x, -77, 3, 4.5, "#fff3a6" if lit else _EDGE) for x in (-14, 0, 14)],
     ]
-    foot = [path("M-40,94H40Q44,108 62,113H-62Q-44,108 -40,94Z", **metal), rect(-48, 87, 96, 12, radius=6, **metal), rect(-68, 110, 136, 13, radius=6.5, **metal)]
+    foot = [
+        path("M-40,94H40Q44,108 62,113H-62Q-44,108 -40,94Z", **metal),
+        rect(-48, 87, 96, 12, radius=6, **metal),
+        rect(-68, 110, 136, 13, radius=6.5, **metal),
+    ]
     return handle, [hoop, cap, foot]
 
 
@@ -50,7 +61,9 @@ def globe(boost, lit):
     else:
         air = radial(darker(boost.deep, 0.45), darker(boost.deep, 0.85))
     dusk = None if lit else circle(0, 0, GLOBE_RADIUS, NIGHT, opacity=0.42)
-    return group(circle(0, 0, GLOBE_RADIUS, air), boost.emblem, dusk, group(gloss(0.6), scale=GLOBE_RADIUS / 49), at=(0, GLOBE_Y))
+    return group(
+        circle(0, 0, GLOBE_RADIUS, air), boost.emblem, dusk, group(gloss(0.6), scale=GLOBE_RADIUS / 49), at=(0, GLOBE_Y)
+    )
 
 
 def lantern(boost, lit):

@@ -12,8 +12,15 @@ CANDY_BLUE = ("#4a8fdc", "#8fdcff", "#c9f8ff", "#ffffff")
 
 
 def dark():
-    smoke = [line(d, "#5b5670", 7, opacity=0.5, filter=blur(3)) for d in ("M-32,14Q-12,-8 6,6T34,-6", "M-18,30Q4,14 24,24")]
-    return [sphere(Glass("#57526b", "#262335", "#0c0a16")), smoke, circle(0, 0, 48, stroke="#77718f", stroke_width=1.4), gloss(0.5)]
+    smoke = [
+        line(d, "#5b5670", 7, opacity=0.5, filter=blur(3)) for d in ("M-32,14Q-12,-8 6,6T34,-6", "M-18,30Q4,14 24,24")
+    ]
+    return [
+        sphere(Glass("#57526b", "#262335", "#0c0a16")),
+        smoke,
+        circle(0, 0, 48, stroke="#77718f", stroke_width=1.4),
+        gloss(0.5),
+    ]
 
 
 def stone():
@@ -48,7 +55,16 @@ def puffs(spots, colours):
 
 
 def cloud():
-    spots = ((-4, -24, 22), (22, -16, 19), (-28, -6, 19), (31, 8, 17), (-24, 18, 19), (18, 24, 19), (-3, 28, 18), (0, 0, 26))
+    spots = (
+        (-4, -24, 22),
+        (22, -16, 19),
+        (-28, -6, 19),
+        (31, 8, 17),
+        (-24, 18, 19),
+        (18, 24, 19),
+        (-3, 28, 18),
+        (0, 0, 26),
+    )
     return puffs(spots, ("#6f6aa8", "#b3b2e2", "#ecebff", WHITE))
 
 
@@ -61,7 +77,9 @@ def black_hole():
     well = radial((0.25, "#000000"), (0.55, "#2a0a5e"), (0.86, "#7a2be0"), (0.95, "#d08bff"), (1, "#4a1496"))
     return [
         circle(0, 0, RADIUS, well),
-        group(group(swirl("#12002e", 7, 5, 48), rotate=30), swirl("#d9a8ff", 2.4, 5), filter=blur(0.8), clip_path=INSIDE),
+        group(
+            group(swirl("#12002e", 7, 5, 48), rotate=30), swirl("#d9a8ff", 2.4, 5), filter=blur(0.8), clip_path=INSIDE
+        ),
         glow(0, 0, 40, "#000000"),
         circle(0, 0, 17, "#000000", stroke="#ff9df0", stroke_width=2, filter=blur(0.7)),
         sparkle(-27, -24, 6),
@@ -71,7 +89,10 @@ def black_hole():
 
 def multicolour():
     blade = "M0,0C-4,-22 10,-44 34,-50L60,-4C42,-20 15,-16 0,0Z"
-    blades = [group(path(blade, colour, stroke=WHITE, stroke_width=1.2), rotate=360 * i / len(RAINBOW)) for i, colour in enumerate(RAINBOW)]
+    blades = [
+        group(path(blade, colour, stroke=WHITE, stroke_width=1.2), rotate=360 * i / len(RAINBOW))
+        for i, colour in enumerate(RAINBOW)
+    ]
     return [group(blades, clip_path=INSIDE), glow(0, 0, 34, WHITE), shading(), sparkle(0, 0, 20), gloss()]
 
 
@@ -114,7 +135,12 @@ def flame(phase=0.0, colours=FIRE):
 
 def fireball():
     core = Glass(FIRE[3], FIRE[1], "#c21a0c")
-    return [sphere(core), group(swirl(FIRE[2], 6, 5), filter=blur(1.5), clip_path=INSIDE), glow(0, 0, 38, FIRE[3]), gloss(0.7)]
+    return [
+        sphere(core),
+        group(swirl(FIRE[2], 6, 5), filter=blur(1.5), clip_path=INSIDE),
+        glow(0, 0, 38, FIRE[3]),
+        gloss(0.7),
+    ]
 
 
 def lightning_ball():

@@ -10,25 +10,41 @@ SIGHT_COLOURS = [glass.body for glass in COLOURS.values()] + ["#77718f", WHITE]
 def sight(colour, cross_hairs=False):
     marks = "M-30,-64A70,70 0 0 1 30,-64M0,-98V-80" + ("M0,-56V-20" if cross_hairs else "")
     strokes = ((NIGHT, 17, 0.7), (WHITE, 12, 1), (colour, 7, 1))
-    quarters = [group(line(marks, c, width, opacity=opacity), rotate=90 * i) for c, width, opacity in strokes for i in range(4)]
+    quarters = [
+        group(line(marks, c, width, opacity=opacity), rotate=90 * i) for c, width, opacity in strokes for i in range(4)
+    ]
     return centred(220, 220, quarters, circle(0, 0, 9, colour, stroke=WHITE, stroke_width=3))
 
 
 def dot():
     """White, to be tinted."""
-    return centred(40, 40, glow(0, 0, 20, WHITE, 0.8), circle(0, 0, 13, radial((0.6, WHITE), (1, "#c8c8c8"), centre=(0.42, 0.38), radius=0.62)))
+    return centred(
+        40,
+        40,
+        glow(0, 0, 20, WHITE, 0.8),
+        circle(0, 0, 13, radial((0.6, WHITE), (1, "#c8c8c8"), centre=(0.42, 0.38), radius=0.62)),
+    )
 
 
 def swap_arrows():
     shaft, head = "M-44,-16A47,47 0 0 1 20,-42.5", "M24,-54L37,-30L12,-31Z"
-    arrow = [line(shaft, OUTLINE, 12), path(head, OUTLINE, stroke=OUTLINE, stroke_width=8), line(shaft, CREAM, 6.5), path(head, CREAM, stroke=CREAM, stroke_width=2.5)]
+    arrow = [
+        line(shaft, OUTLINE, 12),
+        path(head, OUTLINE, stroke=OUTLINE, stroke_width=8),
+        line(shaft, CREAM, 6.5),
+        path(head, CREAM, stroke=CREAM, stroke_width=2.5),
+    ]
     return centred(128, 128, arrow, group(arrow, rotate=180))
 
 
 def arrow(size, rotation):
     outline = "M0,-52L44,0H19V48H-19V0H-44Z"
     face = linear(*GOLD, end=(1, 0.5))
-    shape = [path(outline, OUTLINE, stroke=OUTLINE, stroke_width=16), path(outline, face, stroke=face, stroke_width=7), line("M-33,-6L-2,-43M-13,2V42", WHITE, 4, opacity=0.75)]
+    shape = [
+        path(outline, OUTLINE, stroke=OUTLINE, stroke_width=16),
+        path(outline, face, stroke=face, stroke_width=7),
+        line("M-33,-6L-2,-43M-13,2V42", WHITE, 4, opacity=0.75),
+    ]
     return centred(size, size, group(shape, rotate=rotation, filter=shadow(0, 0, 4, GOLD[1], 0.7)), zoom=size / 140)
 
 
@@ -37,7 +53,9 @@ def streak():
 
 
 def build(out):
-    out.atlas("eyesight_sprite.plist", {f"eyesight_{i}.png": sight(colour) for i, colour in enumerate(SIGHT_COLOURS, 1)})
+    out.atlas(
+        "eyesight_sprite.plist", {f"eyesight_{i}.png": sight(colour) for i, colour in enumerate(SIGHT_COLOURS, 1)}
+    )
     out.picture("eyesight.png", sight(GOLD[1]))
     out.picture("eyesight_sniper.png", sight("#ea1c2c", cross_hairs=True))
     out.picture("laser_dot.png", dot())

@@ -8,7 +8,12 @@ from assetkit.svg import centred, circle, glow, group, line, linear, path, polar
 
 def cross_hairs():
     marks = "M0,-40V-14M0,14V40M-40,0H-14M14,0H40"
-    return [specials.clear(), circle(0, 0, 27, stroke="#ff4a4a", stroke_width=5), line(marks, WHITE, 4), circle(0, 0, 4, "#ff4a4a")]
+    return [
+        specials.clear(),
+        circle(0, 0, 27, stroke="#ff4a4a", stroke_width=5),
+        line(marks, WHITE, 4),
+        circle(0, 0, 4, "#ff4a4a"),
+    ]
 
 
 CHARGES = {
@@ -24,7 +29,11 @@ CHARGES = {
 def cannon(charge):
     """Five bubbles high, turning about its middle."""
     brass = dict(fill=linear(GOLD[2], GOLD[0], GOLD[1], GOLD[2], end=(1, 0)), stroke=OUTLINE, stroke_width=5)
-    barrel = [path("M-62,0L-50,-200H50L62,0Z", **brass), rect(-64, -236, 128, 40, radius=16, **brass), rect(-64, -124, 128, 22, radius=10, **brass)]
+    barrel = [
+        path("M-62,0L-50,-200H50L62,0Z", **brass),
+        rect(-64, -236, 128, 40, radius=16, **brass),
+        rect(-64, -124, 128, 22, radius=10, **brass),
+    ]
     return centred(100, 250, barrel, circle(0, 0, 82, **brass), circle(0, 0, 58, OUTLINE), charge, zoom=0.5)
 
 
@@ -33,13 +42,21 @@ def icon(drawing, colour):
 
 
 def beam(width, height, colour):
-    core = linear((0, colour, 0), (0.32, colour, 0.8), (0.45, WHITE), (0.55, WHITE), (0.68, colour, 0.8), (1, colour, 0))
+    core = linear(
+        (0, colour, 0), (0.32, colour, 0.8), (0.45, WHITE), (0.55, WHITE), (0.68, colour, 0.8), (1, colour, 0)
+    )
     return svg(width, height, rect(0, 0, width, height, core, height / 2))
 
 
 def aura():
     ring = radial((0.55, LANTERN, 0), (0.8, WHITE, 0.9), (1, LANTERN, 0))
-    return centred(160, 160, specials.starburst(80, LANTERN, 14), circle(0, 0, 76, ring), [sparkle(*polar(61, 72 * i), 15) for i in range(5)])
+    return centred(
+        160,
+        160,
+        specials.starburst(80, LANTERN, 14),
+        circle(0, 0, 76, ring),
+        [sparkle(*polar(61, 72 * i), 15) for i in range(5)],
+    )
 
 
 def build(out):
@@ -52,4 +69,12 @@ def build(out):
     out.picture("eye_laser.png", beam(96, 40, "#ff4a3a"))
     out.picture("laser.png", beam(1080, 44, "#ff3d8e"))
     out.picture("aura.png", aura())
-    out.picture("hint_a.png", centred(128, 128, circle(0, 0, 64, radial((0.68, WHITE, 0), (0.86, WHITE, 0.9), (1, WHITE, 0))), sparkle(38, -38, 20)))
+    out.picture(
+        "hint_a.png",
+        centred(
+            128,
+            128,
+            circle(0, 0, 64, radial((0.68, WHITE, 0), (0.86, WHITE, 0.9), (1, WHITE, 0))),
+            sparkle(38, -38, 20),
+        ),
+    )

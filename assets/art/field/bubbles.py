@@ -79,7 +79,9 @@ def creatures():
 def turret_ring():
     """Grows to seven bubbles, so it is drawn larger than the rest."""
     ring = "M0,-132A132,132 0 0 1 0,132A132,132 0 0 1 0,-132Z"
-    return frame([line(ring, WHITE, width, opacity=opacity) for width, opacity in ((15, 0.15), (9, 0.3), (3.5, 0.9))], span=2.8)
+    return frame(
+        [line(ring, WHITE, width, opacity=opacity) for width, opacity in ((15, 0.15), (9, 0.3), (3.5, 0.9))], span=2.8
+    )
 
 
 def build(out):

@@ -15,17 +15,28 @@ def picture(size, *children):
 def candy_blast(t):
     """Where the bomb lands."""
     clouds = [blast.billows(t, CANDY_BLUE, 9, 5), group(blast.billows(t, CANDY, 10, 1), scale=0.86)]
-    return picture(340, blast.ring(t, CANDY[1]), clouds, blast.streaks(t, WHITE, 12, 2), blast.flash(t, CANDY[2]), blast.twinkles(t, 9, 4))
+    return picture(
+        340,
+        blast.ring(t, CANDY[1]),
+        clouds,
+        blast.streaks(t, WHITE, 12, 2),
+        blast.flash(t, CANDY[2]),
+        blast.twinkles(t, 9, 4),
+    )
 
 
 def candy_puff(t):
     """Each bubble that the bomb takes."""
-    return picture(240, blast.billows(t, CANDY, 7, 11), blast.flash(t, CANDY_BLUE[2]), blast.twinkles(t, 4, 6, CANDY_BLUE[2]))
+    return picture(
+        240, blast.billows(t, CANDY, 7, 11), blast.flash(t, CANDY_BLUE[2]), blast.twinkles(t, 4, 6, CANDY_BLUE[2])
+    )
 
 
 def fire_blast(t):
     flames = group(blast.billows(t, FIRE, 8, 21), scale=0.9)
-    return picture(220, blast.ring(between(t, 0, 0.7), FIRE[1]), flames, blast.streaks(t, FIRE[2], 10, 7), blast.flash(t, FIRE[2]))
+    return picture(
+        220, blast.ring(between(t, 0, 0.7), FIRE[1]), flames, blast.streaks(t, FIRE[2], 10, 7), blast.flash(t, FIRE[2])
+    )
 
 
 def paint_burst(t):

@@ -23,15 +23,26 @@ def embers(t, height, seed):
 def idle(t):
     flames = group(flame(t), scale=(2.15, 2.05), filter=blur(0.5))
     ball = group(fireball(), rotate=360 * t, scale=0.94)
-    return centred(140, 210, glow(0, -8, 100, FIRE[1], 0.7 + 0.2 * swell(t)), flames, ball, embers(t, 115, 3), zoom=IDLE_ZOOM)
+    return centred(
+        140, 210, glow(0, -8, 100, FIRE[1], 0.7 + 0.2 * swell(t)), flames, ball, embers(t, 115, 3), zoom=IDLE_ZOOM
+    )
 
 
 def trail(t):
     """Flies upwards, with the ball in the middle of the picture."""
-    tail = group(group(flame(t), scale=(2.1, 2.1)), group(flame(t + 0.4), at=(0, -80), scale=(1.6, 3.4), opacity=0.9), filter=blur(1.5))
+    tail = group(
+        group(flame(t), scale=(2.1, 2.1)),
+        group(flame(t + 0.4), at=(0, -80), scale=(1.6, 3.4), opacity=0.9),
+        filter=blur(1.5),
+    )
     width, height = 200, 690
     drawing = [glow(0, 0, 100, FIRE[1]), group(tail, embers(t, 300, 5), rotate=180), glow(0, 0, 62, FIRE[3])]
-    return svg(round(width * TRAIL_ZOOM[0]), round(height * TRAIL_ZOOM[1]), drawing, view=(-width / 2, -height / 2, width, height))
+    return svg(
+        round(width * TRAIL_ZOOM[0]),
+        round(height * TRAIL_ZOOM[1]),
+        drawing,
+        view=(-width / 2, -height / 2, width, height),
+    )
 
 
 def build(out):

@@ -21,12 +21,19 @@ def picture(*children):
 def flare(boost, t):
     bright = swell(t**0.6)
     rays = group(starburst(60 + 54 * bright, WHITE, opacity=bright), rotate=50 * t)
-    return picture(glow(0, 0, 114, boost.light, bright), rays, group(blast.ring(t, boost.light), blast.twinkles(t, 8, 2), scale=1.12))
+    return picture(
+        glow(0, 0, 114, boost.light, bright),
+        rays,
+        group(blast.ring(t, boost.light), blast.twinkles(t, 8, 2), scale=1.12),
+    )
 
 
 def sheen(boost, t):
     band = rect(-130 + 220 * t, -100, 44, 200, linear((0, WHITE, 0), (0.5, WHITE, 0.4), (1, WHITE, 0), end=(1, 0)))
-    glints = [sparkle(*polar(52 + 44 * far, angle), 16 * swell(between((t + lag) % 1, 0, 0.6))) for angle, far, lag in scatter(6, 5)]
+    glints = [
+        sparkle(*polar(52 + 44 * far, angle), 16 * swell(between((t + lag) % 1, 0, 0.6)))
+        for angle, far, lag in scatter(6, 5)
+    ]
     sweep = group(group(band, rotate=28), clip_path=clip(circle(0, 0, GLOBE_RADIUS)))
     return picture(glow(0, 0, 90, boost.light, 0.3 * swell(t)), sweep, glints)
 
@@ -37,4 +44,6 @@ def build(out):
     out.atlas("bomb_to_shine.plist", series("bombtoshine_%02d.png", 30, partial(flare, bomb)))
     out.atlas("fire_ball_shine.plist", series("fbshine_%02d.png", 18, partial(sheen, fire)))
     # The plain name of this sheet's picture is taken by the lantern's halo.
-    out.atlas("bomb_shine.plist", series("bombshine_%02d.png", 18, partial(sheen, bomb)), texture="bomb_shine_frames.png")
+    out.atlas(
+        "bomb_shine.plist", series("bombshine_%02d.png", 18, partial(sheen, bomb)), texture="bomb_shine_frames.png"
+    )

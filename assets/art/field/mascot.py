@@ -13,12 +13,20 @@ def mirrored(*children):
 
 
 def mane(radius, turn, fill):
-    tufts = [polar(radius * reach, 30 * i + lag + turn) for i in range(12) for reach, lag in ((0.8, 0), (1.04, 12), (1.04, 22))]
+    tufts = [
+        polar(radius * reach, 30 * i + lag + turn)
+        for i in range(12)
+        for reach, lag in ((0.8, 0), (1.04, 12), (1.04, 22))
+    ]
     return path(blob(tufts), fill, **INK)
 
 
 def head():
-    eye = [ellipse(46, -10, 19, 24, OUTLINE), ellipse(46, -2, 12, 13, "#7a4420"), line("M28,-50Q46,-62 66,-48", "#a85a1c", 6)]
+    eye = [
+        ellipse(46, -10, 19, 24, OUTLINE),
+        ellipse(46, -2, 12, 13, "#7a4420"),
+        line("M28,-50Q46,-62 66,-48", "#a85a1c", 6),
+    ]
     glints = [circle(x - 6, -19, 7.5, WHITE) + circle(x + 7, 1, 3.5, WHITE) for x in (-46, 46)]
     return [
         mane(186, 0, radial("#e2702a", "#9c3a1c")),
@@ -47,7 +55,13 @@ def body():
 
 def speech_bubble():
     outline = "M70,14H760Q816,14 816,70V220L856,290L812,286Q812,346 760,346H70Q14,346 14,290V70Q14,14 70,14Z"
-    return svg(870, 360, path(outline, linear(VIOLET, INDIGO), stroke=OUTLINE, stroke_width=18), line(outline, linear(*GOLD), 8), sparkle(56, 54, 18))
+    return svg(
+        870,
+        360,
+        path(outline, linear(VIOLET, INDIGO), stroke=OUTLINE, stroke_width=18),
+        line(outline, linear(*GOLD), 8),
+        sparkle(56, 54, 18),
+    )
 
 
 def build(out):

@@ -17,7 +17,9 @@ def pop(t):
     film = radial((0.55 * skin, WHITE, 0.9 * (1 - skin) ** 3), (1, WHITE, 1 - skin))
     tear = f"{40 * (1 - skin) + 0.01:.2f} {40 * skin:.2f}"
     rim = circle(0, 0, radius, stroke=WHITE, stroke_width=9 * (1 - skin), stroke_dasharray=tear, stroke_linecap="round")
-    return centred(SIZE, SIZE, circle(0, 0, radius, film), rim, blast.droplets(t, 11, 3, 8), blast.twinkles(t, 5, 8), zoom=ZOOM)
+    return centred(
+        SIZE, SIZE, circle(0, 0, radius, film), rim, blast.droplets(t, 11, 3, 8), blast.twinkles(t, 5, 8), zoom=ZOOM
+    )
 
 
 def build(out):

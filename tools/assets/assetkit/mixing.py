@@ -59,7 +59,9 @@ def _room_response(seconds):
     frequencies = np.fft.rfftfreq(len(t), 1 / RATE)[:, None]
 
     def band(low, high, life):
-        return np.fft.irfft(spectrum * ((frequencies >= low) & (frequencies < high)), len(t), axis=0) * 1000 ** (-t / life)
+        return np.fft.irfft(spectrum * ((frequencies >= low) & (frequencies < high)), len(t), axis=0) * 1000 ** (
+            -t / life
+        )
 
     response = (band(180, 2500, seconds) + 0.5 * band(2500, 8000, seconds / 2)) * np.clip((t - 0.012) / 0.02, 0, 1)
     middle_gain = np.abs(np.fft.rfft(response, axis=0))[(frequencies[:, 0] > 300) & (frequencies[:, 0] < 2000)].mean()

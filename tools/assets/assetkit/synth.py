@@ -11,7 +11,10 @@ RATE = 44100
 
 
 def bell(frequency, _held=0):
-    return _struck(frequency, ((1, 1, 0.55), (2, 0.32, 0.36), (3.01, 0.14, 0.2), (4.17, 0.09, 0.11), (5.43, 0.04, 0.06), (1.003, 0.25, 0.6)))
+    return _struck(
+        frequency,
+        ((1, 1, 0.55), (2, 0.32, 0.36), (3.01, 0.14, 0.2), (4.17, 0.09, 0.11), (5.43, 0.04, 0.06), (1.003, 0.25, 0.6)),
+    )
 
 
 def chime(frequency, _held=0):
@@ -33,7 +36,9 @@ def wood(frequency, _held=0):
 
 
 def metal(frequency, _held=0):
-    return _struck(frequency, ((1, 1, 0.09), (1.59, 0.6, 0.07), (2.14, 0.5, 0.05), (2.92, 0.35, 0.035), (4.06, 0.2, 0.02)))
+    return _struck(
+        frequency, ((1, 1, 0.09), (1.59, 0.6, 0.07), (2.14, 0.5, 0.05), (2.92, 0.35, 0.035), (4.06, 0.2, 0.02))
+    )
 
 
 def harp(frequency, _held=0):
@@ -44,7 +49,9 @@ def harp(frequency, _held=0):
 def bass(frequency, held):
     """Rich in overtones, so that small loudspeakers still carry it."""
     t = _time(held + 0.25)
-    tone = sum(level * _sine(frequency * n, t) * np.exp(-t * n / 2.2) for n, level in enumerate((0.8, 0.45, 0.2, 0.08), 1))
+    tone = sum(
+        level * _sine(frequency * n, t) * np.exp(-t * n / 2.2) for n, level in enumerate((0.8, 0.45, 0.2, 0.08), 1)
+    )
     return tone * _envelope(t, 0.012, 0.25)
 
 
@@ -59,7 +66,9 @@ def flute(frequency, held):
 
 def pad(frequency, held):
     t = _time(held + 0.7)
-    voices = (_sine(frequency * n * detune, t + n * detune) / n**2 for detune in (0.9965, 1, 1.004) for n in range(1, 6))
+    voices = (
+        _sine(frequency * n * detune, t + n * detune) / n**2 for detune in (0.9965, 1, 1.004) for n in range(1, 6)
+    )
     return sum(voices) / 3 * _envelope(t, min(0.6, held / 2), 0.9)
 
 
@@ -114,7 +123,9 @@ def _phase(frequencies):
 
 
 def _envelope(t, attack, release):
-    return (np.sin(np.pi / 2 * np.clip(t / attack, 0, 1)) * np.sin(np.pi / 2 * np.clip((t[-1] - t) / release, 0, 1))) ** 2
+    return (
+        np.sin(np.pi / 2 * np.clip(t / attack, 0, 1)) * np.sin(np.pi / 2 * np.clip((t[-1] - t) / release, 0, 1))
+    ) ** 2
 
 
 def _dying(t, attack):
