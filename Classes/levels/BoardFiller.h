@@ -6,8 +6,8 @@ namespace puzzle {
 class Ball;
 }
 
-/// Turns a definition into a starting board. Later steps win over earlier ones, so their order is part of what a
-/// level means.
+/// Turns a definition into a starting board. Later steps win over earlier ones, so their order is part of
+/// what a level means.
 class BoardFiller {
  public:
   BoardFiller(RandomLevelInitializer& level, puzzle::BoardProtocol& board) : level(level), board(board) {}

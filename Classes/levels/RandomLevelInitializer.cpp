@@ -44,7 +44,8 @@ void RandomLevelInitializer::SetEditForEase(int ease) {
   const float fraction = static_cast<float>(ease) / 100;
   if (takesMoreSecondaryColors()) {
     secondaryColorPercent = std::min(secondaryColorPercent + ease, 100);
-    for (int color : {kRed, kGreen, kYellow, kDarkBlue, kPink, kLightBlue}) RemoveFromDictionary(color, fraction);
+    for (int color : {kRed, kGreen, kYellow, kDarkBlue, kPink, kLightBlue})
+      RemoveFromDictionary(color, fraction);
   }
   easePercent(slimePercent, ease);
   easePercent(snowPercent, ease);

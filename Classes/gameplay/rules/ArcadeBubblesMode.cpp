@@ -27,7 +27,10 @@ void playImpactSound(BoostTypes kind) {
 
 ArcadeBubblesMode::ArcadeBubblesMode(ArcadeBubblesModeProtocol* arcadeView, BaseBubblesModeProtocol* view,
                                      LevelInitializer* level, BoostMap boosts)
-    : BaseBubblesMode(view, level), arcadeView(arcadeView), boosts(std::move(boosts)), currentMoves(level->moves) {}
+    : BaseBubblesMode(view, level),
+      arcadeView(arcadeView),
+      boosts(std::move(boosts)),
+      currentMoves(level->moves) {}
 
 void ArcadeBubblesMode::SetCurrentMoves(int moves) {
   currentMoves = moves;
@@ -69,7 +72,8 @@ ArcadeBubblesMode::EGoalState ArcadeBubblesMode::CheckWinLocal() const {
 
 // A score level is played to the end of its budget.
 bool ArcadeBubblesMode::isScoreGoalMet() const {
-  return RemainingColors() <= kTrivialColorCount || (GetScore() >= level->GetReachScore() && !hasBudgetLeft());
+  return RemainingColors() <= kTrivialColorCount ||
+         (GetScore() >= level->GetReachScore() && !hasBudgetLeft());
 }
 
 bool ArcadeBubblesMode::isColorCleared() const {

@@ -74,8 +74,8 @@ class ArcadeBubblesMode : public BaseBubblesMode {
 
   /// Flies `sprite` from a point of the screen to a random bubble that `filter` accepts, hands that bubble to
   /// `onBubble`, and calls `done`. False, and neither is called, when there is no such bubble.
-  bool AddRandomBubble(BallStep onBubble, const BallFilter& filter,
-                       engine::Sprite* sprite, Step done, engine::Vec2 from);
+  bool AddRandomBubble(BallStep onBubble, const BallFilter& filter, engine::Sprite* sprite, Step done,
+                       engine::Vec2 from);
   /// These two recolour a bubble, and make one a bomb.
   bool AddRandomColor(int color, Step done, engine::Vec2 from);
   bool AddRandomMine(Step done, engine::Vec2 from);

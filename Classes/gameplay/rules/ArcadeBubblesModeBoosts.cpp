@@ -141,7 +141,8 @@ void ArcadeBubblesMode::BombFingerUp() {
 }
 
 void ArcadeBubblesMode::fireBoostBall(std::optional<Vec2> from, BallStep onLanded) {
-  if (!OnFingerUpInner(view->GetBoostBall(), {.from = from, .onLanded = std::move(onLanded), .ordinary = false})) {
+  if (!OnFingerUpInner(view->GetBoostBall(),
+                       {.from = from, .onLanded = std::move(onLanded), .ordinary = false})) {
     return;
   }
   view->HideCottonFromCannon();

@@ -19,13 +19,6 @@ constexpr int kFlamesZ = 3;
 constexpr float kFlamesScale = 0.015f;
 constexpr Vec2 kTrailScale{0.0135f, 0.03f};
 
-bool isOverBoard(Vec2 point) {
-  const SharedMembers* layout = SharedMembers::getInstance();
-  const double margin = layout->ballWidth / 3;
-  return point.y < layout->boardTopY + layout->ballWidth / 2 && point.x >= layout->boardLeftX - margin &&
-         point.x <= layout->boardRightX + margin;
-}
-
 }  // namespace
 
 void ArcadeBubblesMode::lightFireball() {
@@ -67,8 +60,8 @@ void ArcadeBubblesMode::FireBallFingerUp() {
   arcadeView->HideCancelBoost();
 }
 
-// Fills the match list, and adds a point to `path` for each of its bubbles and one for the end. Returns the black
-// hole that stops the fireball, if one does.
+// Fills the match list, and adds a point to `path` for each of its bubbles and one for the end. Returns the
+// black hole that stops the fireball, if one does.
 const Ball* ArcadeBubblesMode::traceFireball(BubblesAlgorithm::Path& path) {
   BubblesAlgorithm::CreateDeltas(view->GetCannonRotation(), path.front());
   const Ball* blackHole = nullptr;
@@ -83,7 +76,7 @@ const Ball* ArcadeBubblesMode::traceFireball(BubblesAlgorithm::Path& path) {
     if (armorOf(ball) > 0) armorList.push_back(ball);
     matchList.push_back(ball);
     path.push_back(point);
-  } while (!blackHole && isOverBoard(point));
+  } while (!blackHole && BubblesAlgorithm::IsOverBoard(point));
   path.push_back(point);
   return blackHole;
 }

@@ -45,8 +45,8 @@ Ball* ArcadeBubblesMode::pickRandomBubble(const BallFilter& filter) const {
   return first == all.end() ? nullptr : *first;
 }
 
-bool ArcadeBubblesMode::AddRandomBubble(BallStep onBubble, const BallFilter& filter, Sprite* sprite, Step done,
-                                        Vec2 from) {
+bool ArcadeBubblesMode::AddRandomBubble(BallStep onBubble, const BallFilter& filter, Sprite* sprite,
+                                        Step done, Vec2 from) {
   Ball* target = pickRandomBubble(filter);
   if (!target) return false;
   sprite->setPosition(boardNode()->convertToNodeSpace(from));
@@ -67,14 +67,16 @@ bool ArcadeBubblesMode::AddRandomColor(int color, Step done, Vec2 from) {
     return ball->GetColor() != color && isPoppableColor(ball->GetColor()) &&
            !view->GetTurnBubbleManager()->isTurnBubble(ball);
   };
-  return AddRandomBubble([color](Ball* ball) { recolor(ball, color); }, canTakeColor, sprite, std::move(done), from);
+  return AddRandomBubble([color](Ball* ball) { recolor(ball, color); }, canTakeColor, sprite, std::move(done),
+                         from);
 }
 
 bool ArcadeBubblesMode::AddRandomMine(Step done, Vec2 from) {
   Sprite* sprite = Sprite::create("stars_magic_particle.png");
   sprite->setScale(ballWidth() / 35);
   const auto canTakeMine = [this](const Ball* ball) {
-    return isPoppableColor(ball->GetColor()) && !ball->GetIsBomb() && !view->GetDollsBubbleManager()->isDoll(ball);
+    return isPoppableColor(ball->GetColor()) && !ball->GetIsBomb() &&
+           !view->GetDollsBubbleManager()->isDoll(ball);
   };
   const auto layMine = [this](Ball* ball) {
     ball->SetIsBomb(true);

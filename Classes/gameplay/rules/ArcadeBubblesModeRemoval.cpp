@@ -82,7 +82,8 @@ void ArcadeBubblesMode::RemoveBalls() {
 // Returns the sounds that the bubbles ask for.
 std::set<std::string> ArcadeBubblesMode::removeAllMatched() {
   std::set<std::string> sounds;
-  for (; removalIndex < matchList.size(); ++removalIndex) {
+  for (size_t index = 0; index < matchList.size(); ++index) {
+    removalIndex = index;
     CheckForAdditionalCombos();
     sounds.insert(removeMatchedBall());
   }
@@ -109,11 +110,13 @@ void ArcadeBubblesMode::showGain(Ball* ball, const Step& scoring) {
 ActionPtr ArcadeBubblesMode::GetFirstExplodeAnim(Ball* ball, bool isLast) {
   const float scale = ball->GetBaseScale();
   if (isBlast(currentBoost)) {
-    return call([=, this] { blastFrames.playOnce(view->GetExplosionsNode(), boardPositionOf(ball), 0.65f * scale); });
+    return call(
+        [=, this] { blastFrames.playOnce(view->GetExplosionsNode(), boardPositionOf(ball), 0.65f * scale); });
   }
   if (currentBoost == BoostTypes::Fireball && !isLast) {
-    return act::sequence(call([=, this] { fireballBurnFrames.playOnce(boardNode(), boardPositionOf(ball), scale); }),
-                         act::delay(kPopBeat));
+    return act::sequence(
+        call([=, this] { fireballBurnFrames.playOnce(boardNode(), boardPositionOf(ball), scale); }),
+        act::delay(kPopBeat));
   }
   if (currentBoost == BoostTypes::Fireball || currentBoost == BoostTypes::Armageddon) {
     return GetBurningExplodeAnimation(ball);

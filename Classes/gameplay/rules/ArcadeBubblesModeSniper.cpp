@@ -26,7 +26,8 @@ Cell cellUnder(Vec2 point) {
   const double width = layout->ballWidth;
   Cell cell;
   cell.row = static_cast<int>(std::floor((layout->boardTopY - point.y) / (kRowSpacing * width) + 0.5));
-  cell.col = static_cast<int>(std::floor((point.x - layout->boardLeftX) / width + (cell.inOddRow() ? 0 : 0.5)));
+  cell.col =
+      static_cast<int>(std::floor((point.x - layout->boardLeftX) / width + (cell.inOddRow() ? 0 : 0.5)));
   return cell;
 }
 
@@ -53,7 +54,8 @@ void ArcadeBubblesMode::SniperFingerUp() {
   liftSniperSight();
   SharedMembers* shared = SharedMembers::getInstance();
   const bool canShoot = isReady() && hasBudgetLeft() && touchPoint().y < shared->boardTopY + ballWidth() / 2;
-  Ball* victim = canShoot ? view->GetBubbleAtIndex(cellUnder(boardNode()->convertToNodeSpace(touchPoint()))) : nullptr;
+  Ball* victim =
+      canShoot ? view->GetBubbleAtIndex(cellUnder(boardNode()->convertToNodeSpace(touchPoint()))) : nullptr;
   if (!victim || !isPoppableColor(victim->GetColor())) return view->SetTargetVisibility(false);
 
   beginBoostTurn();

@@ -1,4 +1,5 @@
-// The swap of the shooter's bubbles. The bubbles stay where they are and trade their looks, while stand-ins fly.
+// The swap of the shooter's bubbles. The bubbles stay where they are and trade their looks, while stand-ins
+// fly.
 
 #include "Classes/gameplay/board/Ball.h"
 #include "Classes/gameplay/rules/ArcadeBubblesMode.h"
@@ -31,7 +32,8 @@ void ArcadeBubblesMode::exchangeShooterBubbles() {
 
   const float duration = queueTime(0.2f) + 0.1f;
   for (size_t i = 0; i < queue.size(); ++i) {
-    flyStandIn(queue[(i + 1) % queue.size()], queue[i], superSwap ? queueTime(0.2f) : duration, !superSwap && i == 0);
+    flyStandIn(queue[(i + 1) % queue.size()], queue[i], superSwap ? queueTime(0.2f) : duration,
+               !superSwap && i == 0);
   }
   for (size_t i = 0; i + 1 < queue.size(); ++i) tradeLooks(queue[i], queue[i + 1]);
 

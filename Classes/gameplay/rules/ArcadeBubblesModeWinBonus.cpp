@@ -94,7 +94,8 @@ void ArcadeBubblesMode::explodeNextBomb() {
   Ball* bomb = view->GetBombList().front();
   // On a rope it may dangle outside any cell, where a blast would not find it.
   if (!view->GetRopeManager()->GetRopesForBall(bomb).empty()) {
-    return burnAway(bomb, [this] { SecondLastExplodeAnimationFinished(); });
+    burnAway(bomb, {});
+    return after(2 * kPopBeat, [this] { SecondLastExplodeAnimationFinished(); });
   }
   after(kBombFuse, [this, bomb] {
     showGain(bomb, [this, bomb] { RemoveCombos(InnerRemoveCalc(bomb->GetCell(), 1, false)); });
@@ -171,9 +172,7 @@ void ArcadeBubblesMode::explodeBonusShot(Ball* shot) {
   shot->runScoreAnimation(points);
   AddScore(points);
   shot->stopFalling();
-  RemoveBall(shot, {.first = GetFirstExplodeAnim(shot, true),
-                    .second = GetSecondExplodeAnim(),
-                    .last = [this, shot] { view->ReleaseBallToFall(shot); }});
+  RemoveBall(shot, {.first = GetFirstExplodeAnim(shot, true), .second = GetSecondExplodeAnim()});
 }
 
 }  // namespace puzzle

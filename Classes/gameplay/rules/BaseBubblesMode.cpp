@@ -178,8 +178,8 @@ void BaseBubblesMode::refill(Ball* ball, int color) {
   ball->SetSecondaryColor(kEmpty);
   ball->RenewUID();
   ball->updateSprite();
-  ball->GetSprite()->runAction(
-      act::sequence(act::delay(kQueuePause), call([ball] { ball->runScaleAnimation(0.05f, queueTime(0.25f)); })));
+  ball->GetSprite()->runAction(act::sequence(
+      act::delay(kQueuePause), call([ball] { ball->runScaleAnimation(0.05f, queueTime(0.25f)); })));
 }
 
 void BaseBubblesMode::replaceExtinctColor(Ball* ball) {

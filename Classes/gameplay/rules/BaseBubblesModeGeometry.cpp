@@ -68,7 +68,12 @@ std::vector<Cell> BaseBubblesMode::GetRowBubblesIndices(int row, int radius) {
 std::array<Cell, 6> BaseBubblesMode::touchingCells(Cell cell) {
   const auto [row, col] = cell;
   const int diagonal = cell.inOddRow() ? col + 1 : col - 1;
-  return {{{row - 1, col}, {row - 1, diagonal}, {row + 1, col}, {row + 1, diagonal}, {row, col - 1}, {row, col + 1}}};
+  return {{{row - 1, col},
+           {row - 1, diagonal},
+           {row + 1, col},
+           {row + 1, diagonal},
+           {row, col - 1},
+           {row, col + 1}}};
 }
 
 BallList BaseBubblesMode::bubblesAround(Cell cell, int radius) const {

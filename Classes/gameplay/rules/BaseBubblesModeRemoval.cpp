@@ -188,9 +188,9 @@ void BaseBubblesMode::setOffBomb(Ball* bomb, int color, RemovalSequence& sequenc
   bomb->SetIsBomb(false);
   RemoveCombos(InnerRemoveCalc(bomb->GetCell(), 1, false));
   effects::burst(bomb, Ball::GetColor(color));
-  sequence.first =
-      act::sequence(call([this, bomb] { runParticlesAt(bomb, SharedFiles::getInstance()->GetStarsMagicParticle()); }),
-                    GetBurningExplodeAnimation(bomb));
+  sequence.first = act::sequence(
+      call([this, bomb] { runParticlesAt(bomb, SharedFiles::getInstance()->GetStarsMagicParticle()); }),
+      GetBurningExplodeAnimation(bomb));
   sequence.second = act::delay(kPopBeat);
 }
 
@@ -201,8 +201,9 @@ void BaseBubblesMode::RemoveCombos(const BallList& victims) {
 }
 
 void BaseBubblesMode::burnAway(Ball* ball, Step done) {
-  RemoveBall(ball,
-             {.first = GetBurningExplodeAnimation(ball), .second = act::delay(kPopBeat), .last = std::move(done)});
+  RemoveBall(
+      ball,
+      {.first = GetBurningExplodeAnimation(ball), .second = act::delay(kPopBeat), .last = std::move(done)});
 }
 
 // The outermost layer of protection takes the hit.

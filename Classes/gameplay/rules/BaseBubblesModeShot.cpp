@@ -101,7 +101,8 @@ bool BaseBubblesMode::OnFingerUpInner(Ball* shooter, ShotOptions options) {
   launch(shooter, landed, start);
   ActionPtr arrival = shot->turretCaptured ? shootDown(landed, path) : resolveShot(landed);
   ActionPtr afterLanding = options.onLanded ? call(std::bind(options.onLanded, landed)) : nullptr;
-  landed->GetSprite()->runAction(act::sequence(flightAlong(path), std::move(arrival), std::move(afterLanding)));
+  landed->GetSprite()->runAction(
+      act::sequence(flightAlong(path), std::move(arrival), std::move(afterLanding)));
   if (options.ordinary) {
     ResetMotionStreak();
     view->GetMotionStreak()->runAction(act::follow(landed->GetSprite()));

@@ -14,7 +14,10 @@ constexpr int kNoGroup = -1;
 
 // In the order in which water prefers them: right, left, down, up.
 std::array<Cell, 4> flowTargets(Cell from) {
-  return {{{from.row, from.col + 1}, {from.row, from.col - 1}, {from.row + 1, from.col}, {from.row - 1, from.col}}};
+  return {{{from.row, from.col + 1},
+           {from.row, from.col - 1},
+           {from.row + 1, from.col},
+           {from.row - 1, from.col}}};
 }
 
 bool isWet(const Ball* ball) {

@@ -24,7 +24,8 @@ void addOver(const Ball* ball, Node* effect) {
 }
 
 void shatter(const Ball* ball, Ball::Overlay overlay, int across, int down, float scale) {
-  Node* pieces = ShatteredSprite::shatterWithSprite(ball->GetOverlay(overlay), across, down, 2.0f, 0.05f, false);
+  Node* pieces =
+      ShatteredSprite::shatterWithSprite(ball->GetOverlay(overlay), across, down, 2.0f, 0.05f, false);
   pieces->setScale(scale);
   addOver(ball, pieces);
   pieces->runAction(act::sequence(act::delay(0.3f), act::fadeOut(0.1f), act::removeSelf()));
@@ -93,7 +94,7 @@ void shatterSnow(const Ball* ball) {
 void burst(const Ball* bomb, Color tint) {
   ParticleSystem* particles = stockParticles::galaxy();
   ParticleDesign& design = particles->design();
-  design.startColor.mean = design.endColor.mean = toColor4F(tint);
+  design.startColor.mean = design.endColor.mean = {tint.r / 255.f, tint.g / 255.f, tint.b / 255.f, 1};
   design.duration = 0.3f;
   design.life = {0.3f, 0.05f};
   particles->setScale(ballWidth() / 30);
@@ -107,7 +108,7 @@ void fireLaser(Ball* turret, Node* parent, Vec2 target, float length, float flig
   const Vec2 toMiddle = (target - origin).normalized() * (length * growth / 2);
   const float beat = 0.3f * flightTime;
 
-  Sprite* beam = Sprite::createWithSpriteFrameName("eye_laser.png");
+  Sprite* beam = Sprite::create("eye_laser.png");
   beam->setVisible(false);
   beam->scaleToWidth(length);
   beam->setRotation(-toDegrees((target - origin).angle()));
@@ -119,8 +120,8 @@ void fireLaser(Ball* turret, Node* parent, Vec2 target, float length, float flig
   };
   const auto strike = [] { playSound(SharedFiles::getInstance()->GetTurretHitSound()); };
   beam->runAction(act::sequence(
-      act::delay(0.85f * flightTime), act::call(open), act::show(),                //
-      holdBy({0, 0.5f}, origin), act::scaleBy(beat, growth),                       //
+      act::delay(0.85f * flightTime), act::call(open), act::show(),                   //
+      holdBy({0, 0.5f}, origin), act::scaleBy(beat, growth),                          //
       holdBy({0.5f, 0.5f}, origin + toMiddle), act::moveTo(beat, target - toMiddle),  //
       holdBy({1, 0.5f}, target), act::call(strike), act::scaleBy(beat, 0.01f, 1), act::removeSelf()));
 }

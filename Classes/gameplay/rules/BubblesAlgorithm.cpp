@@ -94,8 +94,8 @@ class Segment {
 
   bool guards(const Ball* turret, Cell cell) const {
     if (turret->GetTurretRadius() <= 0 || turret->GetColor() != mode->GetShooterColor()) return false;
-    const std::vector<Cell> range =
-        BaseBubblesMode::GetCloseBubblesIndices(turret->GetRow(), turret->GetColumn(), turret->GetTurretRadius());
+    const std::vector<Cell> range = BaseBubblesMode::GetCloseBubblesIndices(
+        turret->GetRow(), turret->GetColumn(), turret->GetTurretRadius());
     return std::ranges::find(range, cell) != range.end();
   }
 
@@ -119,8 +119,8 @@ class Segment {
 
 }  // namespace
 
-BubblesAlgorithm::Path BubblesAlgorithm::TracePath(BoardProtocol* board, const BaseBubblesMode* mode, double angle,
-                                                   Vec2 start) {
+BubblesAlgorithm::Path BubblesAlgorithm::TracePath(BoardProtocol* board, const BaseBubblesMode* mode,
+                                                   double angle, Vec2 start) {
   SharedMembers* path = SharedMembers::getInstance();
   path->pathBelowCannon = false;
   path->pathRow = path->pathColumn = 0;
@@ -164,6 +164,13 @@ Cell BubblesAlgorithm::CellAhead(Vec2 point) {
   const double shift = cell.inOddRow() ? width / 2 : 0;
   cell.col = static_cast<int>((point.x - layout->boardLeftX - shift) / width + 0.5);
   return cell;
+}
+
+bool BubblesAlgorithm::IsOverBoard(Vec2 point) {
+  const SharedMembers* layout = SharedMembers::getInstance();
+  const double margin = layout->ballWidth / 3;
+  return point.y < layout->boardTopY + layout->ballWidth / 2 && point.x >= layout->boardLeftX - margin &&
+         point.x <= layout->boardRightX + margin;
 }
 
 float BubblesAlgorithm::FlightTime(Vec2 from, Vec2 to) {

@@ -31,6 +31,8 @@ class BubblesAlgorithm {
 
   /// The cell that a rising bubble at `point` is about to touch. It may lie outside the board.
   static Cell CellAhead(engine::Vec2 point);
+  /// Whether a shot that ignores the walls and the ceiling can still touch a bubble at `point`.
+  static bool IsOverBoard(engine::Vec2 point);
   /// The seconds that a shot takes from one point to another.
   static float FlightTime(engine::Vec2 from, engine::Vec2 to);
 };
