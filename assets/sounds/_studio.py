@@ -15,11 +15,21 @@ def write(out, sounds):
         out.data(f"sounds_ogg/{name}.ogg", sound)
 
 
-def boom(seconds, depth):
+class RecipeBook:
+    """Collects functions that fill an empty mix and return its sound; each sound is named after its function."""
+
+    def __init__(self):
+        self._recipes = []
+
+    def recipe(self, function):
+        self._recipes.append(function)
+
+    def write(self, out):
+        write(out, {recipe.__name__: recipe(Mix()) for recipe in self._recipes})
+
+
+def boom(mix, seconds, depth):
     """A round, soft explosion that falls to the frequency `depth`."""
-    return (
-        Mix()
-        .add(glide(depth * 3.2, depth, seconds, brightness=0.5))
-        .add(hiss(seconds * 1.2, 90, 900), gain=0.9)
-        .add(hiss(0.14, 700, 3500), gain=0.4)
-    )
+    mix.add(glide(depth * 3.2, depth, seconds, brightness=0.5))
+    mix.add(hiss(seconds * 1.2, 90, 900), gain=0.9)
+    mix.add(hiss(0.14, 700, 3500), gain=0.4)

@@ -3,7 +3,9 @@
 from assetkit.mixing import Mix
 from assetkit.notation import hertz
 from assetkit.synth import bell, bubble, glide, harp, hiss, marimba, whoosh, wood
-from sounds._studio import FREQUENT, PENTATONIC, write
+from sounds._studio import FREQUENT, PENTATONIC, RecipeBook, write
+
+book = RecipeBook()
 
 
 def shot(note, seconds):
@@ -27,19 +29,30 @@ def pop(note):
     )
 
 
+@book.recipe
+def connect(mix):
+    mix.play(wood, "A4")
+    mix.add(glide(420, 294, 0.09), gain=0.8)
+    return mix.effect(FREQUENT - 1)
+
+
+@book.recipe
+def switch(mix):
+    mix.play(bubble, "A4 D5", step=0.08)
+    mix.add(whoosh(600, 1500, 0.2), gain=0.35)
+    return mix.effect(FREQUENT)
+
+
+@book.recipe
+def Combo(mix):
+    mix.play(marimba, "D6 B5 A5 F#5 E5 D5", step=0.05, fade=0.93)
+    mix.play(harp, "D4+A4", gain=0.4)
+    return mix.effect(-18, room=0.2)
+
+
 def build(out):
     write(out, {f"shoot{i}": shot(note, 0.17) for i, note in enumerate(("D4", "E4", "F#4"), 1)})
     write(out, {f"short_shoot{i}": shot(note, 0.08) for i, note in enumerate(("A4", "B4", "D5"), 1)})
     write(out, {f"pop{i}": pop(note) for i, note in enumerate(PENTATONIC[:7], 1)})
     write(out, {f"bell{i}": Mix().play(bell, note).effect(FREQUENT) for i, note in enumerate(PENTATONIC, 1)})
-    write(
-        out,
-        {
-            "connect": Mix().play(wood, "A4").add(glide(420, 294, 0.09), gain=0.8).effect(FREQUENT - 1),
-            "switch": Mix().play(bubble, "A4 D5", step=0.08).add(whoosh(600, 1500, 0.2), gain=0.35).effect(FREQUENT),
-            "Combo": Mix()
-            .play(marimba, "D6 B5 A5 F#5 E5 D5", step=0.05, fade=0.93)
-            .play(harp, "D4+A4", gain=0.4)
-            .effect(-18, room=0.2),
-        },
-    )
+    book.write(out)

@@ -30,8 +30,8 @@ def lettering(words, y, size, colours):
         )
 
     face = linear(*colours, start=(0, baseline - size * 0.75), end=(0, baseline + size * 0.05), absolute=True)
-    depth = group([layer(OUTLINE, 0.2, drop) for drop in (0.08, 0.04, 0)], filter=shadow(0, size * 0.04, size * 0.04))
-    return [depth, layer(darker(colours[2], 0.4), 0.075, 0.04), layer(WHITE, 0.065, -0.012), layer(face, 0.065)]
+    depth = group([layer(OUTLINE, 0.19, drop) for drop in (0.08, 0.04, 0)], filter=shadow(0, size * 0.04, size * 0.04))
+    return [depth, layer(darker(colours[2], 0.4), 0.055, 0.04), layer(WHITE, 0.048, -0.012), layer(face, 0.048)]
 
 
 def ribbon(silk):
@@ -80,7 +80,7 @@ def banner(words, size, colours, silk, crown, caption):
         crown,
         ribbon(silk),
         lettering(words, -22, size, colours),
-        lettering(caption, 128, 54, (WHITE, CREAM, "#f1dcae")),
+        lettering(caption, 144, 54, (WHITE, CREAM, "#f1dcae")),
     )
 
 
@@ -99,7 +99,7 @@ def build(out):
     # Stars over a cleared level would be read as its rating.
     prize = [group(key(), at=(6, -160), rotate=-78, scale=2.3), sparkle(-170, -170, 30), sparkle(160, -190, 24)]
     out.picture(
-        "popped_popup.png", banner("Well done!", 110, SUNSHINE, PLUM_SILK, [sun_rays(), prize], "Level cleared")
+        "popped_popup.png", banner("Well done!", 100, SUNSHINE, PLUM_SILK, [sun_rays(), prize], "Level cleared")
     )
     out.picture(
         "out_of_popup.png",

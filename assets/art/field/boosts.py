@@ -3,7 +3,7 @@
 from art.field import _specials as specials
 from art.field._bubble import bubble, sparkle
 from assetkit.palette import GOLD, LANTERN, OUTLINE, WHITE
-from assetkit.svg import centred, circle, glow, group, line, linear, path, polar, radial, rect, svg
+from assetkit.svg import centred, circle, glow, line, linear, path, polar, radial, rect, svg
 
 
 def cross_hairs():

@@ -4,7 +4,7 @@ from assetkit.palette import CREAM
 from assetkit.svg import circle, group
 
 from art.field._bubble import bubble
-from art.field.key import key
+from art.field._key import key
 
 _COLOURS = {"b": "darkblue", "p": "pink", "l": "lightblue", "y": "yellow", "g": "green", "r": "red"}
 

@@ -5,7 +5,7 @@ from assetkit.svg import centred, circle, clip, glow, group, line, linear, path,
 
 from art.field import _specials as specials
 from art.field._bubble import bubble
-from art.field.key import key
+from art.field._key import key
 from art.ui._bear import bear, bear_head
 from art.ui._boards import aim_dots, cluster
 from art.ui._icons import icon, icon_button
