@@ -32,6 +32,11 @@ void Node::scaleToHeight(float height) {
   if (const float own = getContentSize().height; own > 0) setScale(height / own);
 }
 
+void Node::scaleToCover(Size size) {
+  stretchTo(size);
+  setScale(std::max(scale_.x, scale_.y));
+}
+
 void Node::stretchTo(Size size) {
   const Size own = getContentSize();
   if (own.width > 0 && own.height > 0) setScale(size.width / own.width, size.height / own.height);

@@ -51,6 +51,8 @@ class Node : public Ref {
   /// Scale evenly, so that the content has this width or height. A node without content keeps its scale.
   void scaleToWidth(float width);
   void scaleToHeight(float height);
+  /// The least even scale at which the content covers `size`.
+  void scaleToCover(Size size);
   /// Scales each axis on its own.
   void stretchTo(Size size);
 

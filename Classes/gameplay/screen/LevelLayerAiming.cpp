@@ -91,6 +91,7 @@ void LevelLayer::trackDeadZone(Vec2 location) {
 }
 
 void LevelLayer::onTouchesBegan(const Touch& touch) {
+  if (touchStart == Vec2{}) touchStart = touch.location;
   storeAimPoint(touch.location);
   if (aimingMethod() == classic::kAimTarget) getEyesightPicutre(myBall->GetColor());
   rules->OnFingerDown();
