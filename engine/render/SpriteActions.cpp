@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 
 namespace engine::act {
 
@@ -19,6 +20,13 @@ ActionPtr animate(SpriteFrames frames, float frameSeconds) {
       sprite->setSpriteFrame((*shared)[std::clamp(static_cast<int>(progress * count), 0, count - 1)]);
     };
   });
+}
+
+ActionPtr animateNamed(std::initializer_list<const char*> frameNames, float frameSeconds) {
+  SpriteFrames frames;
+  for (const char* name : frameNames)
+    frames.emplace_back(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+  return animate(std::move(frames), frameSeconds);
 }
 
 ActionPtr progressTo(float duration, float percentage) {

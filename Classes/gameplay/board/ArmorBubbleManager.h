@@ -12,8 +12,8 @@ class ArmorBubbleManager {
   static constexpr int kBroken = 1;
   static constexpr int kIntact = 2;
 
-  /// Gives `ball` the pictures of armour, as that level shows them, without recording anything. They go when the
-  /// bubble is emptied.
+  /// Gives `ball` the pictures of armour, as that level shows them, without recording anything. They go when
+  /// the bubble is emptied.
   static void drawShields(Ball* ball, int level);
 
   void addArmorBubble(Ball* ball, int level);

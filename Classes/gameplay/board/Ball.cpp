@@ -32,7 +32,7 @@ Ball::~Ball() {
   if (!body) return;
   // The scene graph may keep the sprite for longer.
   sprite->SetUsePhysics(false);
-  sprite->setBody(nullptr, 1);
+  sprite->setBody(nullptr);
   body->GetWorld()->DestroyBody(body);
 }
 
@@ -58,7 +58,8 @@ void Ball::createBody(b2World* world, Vec2 position, float diameter) {
   b2FixtureDef fixture = fixtureOf(circle, kGlass, kBubbleCategory);
   fixture.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body->CreateFixture(&fixture);
-  sprite->setBody(body, SharedConstants::getInstance()->GetPTRatio());
+  sprite->setBody(body);
+  sprite->setPointsPerMetre(SharedConstants::getInstance()->GetPTRatio());
 }
 
 void Ball::startFalling() {

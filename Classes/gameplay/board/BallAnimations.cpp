@@ -1,15 +1,14 @@
 // The animations that a bubble plays on itself. Their call-backs hold sprites and never the bubble, which may
 // be gone before they run.
 #include <algorithm>
-#include <cstdlib>
 
 #include "Classes/gameplay/board/Ball.h"
 #include "Classes/gameplay/board/BoardProtocol.h"
 #include "Classes/gameplay/board/BubblesNode.h"
+#include "Classes/gameplay/state/Dice.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteActions.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/TextLabel.h"
 
@@ -42,18 +41,18 @@ void floatAway(Node* screen, TextLabel* label, Color tint, Vec2 start) {
 }
 
 ActionPtr blinkForever(float pause) {
-  auto blink = act::animate({"laser_eye_b1.png", "laser_eye_b2.png", "laser_eye_b3.png", "laser_eye_b4.png",
-                             "laser_eye_b3.png", "laser_eye_b2.png", "laser_eye_b3.png", "laser_eye_b4.png",
-                             "laser_eye_b1.png"},
-                            0.05f);
+  auto blink = act::animateNamed(
+      {"laser_eye_b1.png", "laser_eye_b2.png", "laser_eye_b3.png", "laser_eye_b4.png", "laser_eye_b3.png",
+       "laser_eye_b2.png", "laser_eye_b3.png", "laser_eye_b4.png", "laser_eye_b1.png"},
+      0.05f);
   return act::forever(act::sequence(act::delay(0.3f), act::show(), act::delay(0.05f), std::move(blink),
                                     act::delay(0.05f), act::hide(), act::delay(pause)));
 }
 
 /// A ring spreads by one bubble a second, out to the turret's reach.
 ActionPtr rippleForever(float radius, float startScale) {
-  return act::forever(act::sequence(act::scaleBy(radius, 2 * radius + 1), act::fadeOut(0.2f), act::delay(0.6f),
-                                    act::scaleTo(0.01f, startScale), act::fadeIn(0.2f)));
+  return act::forever(act::sequence(act::scaleBy(radius, 2 * radius + 1), act::fadeOut(0.2f),
+                                    act::delay(0.6f), act::scaleTo(0.01f, startScale), act::fadeIn(0.2f)));
 }
 
 }  // namespace
@@ -88,7 +87,8 @@ void Ball::runRecoilAnimation(Vec2 origin) {
 }
 
 void Ball::ActiveShootEyeAnimation() {
-  const auto setOpacityBeneath = [ball = sprite.get(), eye = overlays[kLaserEyeOverlay]](std::uint8_t opacity) {
+  const auto setOpacityBeneath = [ball = sprite.get(),
+                                  eye = overlays[kLaserEyeOverlay]](std::uint8_t opacity) {
     return act::call([=] {
       ball->setOpacity(opacity);
       eye->setOpacity(opacity);
@@ -102,7 +102,7 @@ void Ball::ActiveShootEyeAnimation() {
 }
 
 void Ball::startEyeAnimation() {
-  const auto pause = static_cast<float>(lrand48() % 4 + 1) * 1.8f;
+  const auto pause = static_cast<float>(randomBelow(4) + 1) * 1.8f;
   Sprite* lid = addCentered(overlays[kLaserEyeOverlay], "laser_eye_b1.png");
   lid->setVisible(false);
   lid->runAction(blinkForever(pause));
@@ -134,12 +134,12 @@ void Ball::stopEyeAnimation() {
 void Ball::startActiveGravityAnimation() {
   Sprite* openWings = addCentered(sprite, "snitch_wings_open.png");
   showOverlays({kSnitchClosedOverlay}, false);
-  const float frameSeconds = 0.05f * (0.9f + 0.1f * static_cast<float>(lrand48() % 2 + 1));
+  const float frameSeconds = 0.05f * (0.9f + 0.1f * static_cast<float>(randomBelow(2) + 1));
   const auto startFlapping = [openWings = RefPtr(openWings), frameSeconds](Node* snitch) {
     openWings->removeFromParent();
     addCentered(snitch, "snitch_wings_f1.png")
-        ->runAction(act::forever(
-            act::animate({"snitch_wings_f1.png", "snitch_wings_f2.png", "snitch_wings_f3.png"}, frameSeconds)));
+        ->runAction(act::forever(act::animateNamed(
+            {"snitch_wings_f1.png", "snitch_wings_f2.png", "snitch_wings_f3.png"}, frameSeconds)));
   };
   overlays[kSnitchOverlay]->runAction(act::sequence(act::delay(0.1f), act::callWithNode(startFlapping)));
 }

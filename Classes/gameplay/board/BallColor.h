@@ -27,11 +27,17 @@ enum BallColor : int {
 };
 
 /// The six colours that the cannon shoots.
-constexpr bool isNormalColor(int color) { return color >= kFirstNormalColor && color <= kLastNormalColor; }
+constexpr bool isNormalColor(int color) {
+  return color >= kFirstNormalColor && color <= kLastNormalColor;
+}
 
 /// The colours that a match or a blast can remove.
-constexpr bool isPoppableColor(int color) { return color >= kFirstNormalColor && color <= kMulticolor; }
+constexpr bool isPoppableColor(int color) {
+  return color >= kFirstNormalColor && color <= kMulticolor;
+}
 
-constexpr bool isAvatarColor(int color) { return color == kAvatar || color == kGift; }
+constexpr bool isAvatarColor(int color) {
+  return color == kAvatar || color == kGift;
+}
 
 }  // namespace puzzle

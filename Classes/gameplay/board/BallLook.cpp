@@ -47,11 +47,10 @@ static_assert(kColorLooks.size() == kCloud + 1);
 
 /// By `Ball::Overlay`.
 constexpr std::array kOverlayFrames{
-    kNoPicture,         kNoPicture,           "laser_eye.png",       "snitch.png",
-    "snitch_close.png", "ice_spread.png",     "slime.png",           "fire_overlay.png",
-    "seismic_glow.png", "seismic.png",        "seismic_f2.png",      "seismic_f3.png",
-    "color_bomb.png",   "color_bomb_color.png", kNoPicture,          "black_hole.png",
-    "warp.png",         "paint_ball_glow.png", "paint_ball.png",
+    kNoPicture,       kNoPicture,       "laser_eye.png",       "snitch.png",           "snitch_close.png",
+    "ice_spread.png", "slime.png",      "fire_overlay.png",    "seismic_glow.png",     "seismic.png",
+    "seismic_f2.png", "seismic_f3.png", "color_bomb.png",      "color_bomb_color.png", kNoPicture,
+    "black_hole.png", "warp.png",       "paint_ball_glow.png", "paint_ball.png",
 };
 static_assert(kOverlayFrames.size() == Ball::kOverlayCount);
 

@@ -24,7 +24,8 @@ int segmentsBetween(Cell a, Cell b) {
 
 PhysicsSprite* createSpriteOn(b2Body* body, const char* image) {
   PhysicsSprite* sprite = PhysicsSprite::create(image);
-  sprite->setBody(body, SharedConstants::getInstance()->GetPTRatio());
+  sprite->setBody(body);
+  sprite->setPointsPerMetre(SharedConstants::getInstance()->GetPTRatio());
   return sprite;
 }
 
@@ -62,7 +63,7 @@ void hinge(Anchor a, Anchor b) {
 /// The joints go with the body.
 void destroy(PhysicsSprite* sprite) {
   b2Body* body = sprite->getBody();
-  sprite->setBody(nullptr, 1);
+  sprite->setBody(nullptr);
   sprite->removeFromParent();
   body->GetWorld()->DestroyBody(body);
 }

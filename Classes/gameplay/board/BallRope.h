@@ -26,7 +26,8 @@ class BallRope {
   static constexpr char kRopeImage[] = "rope_texture.png";
   static constexpr char kTieImage[] = "tie_texture.png";
 
-  BallRope(b2World* world, Ball* a, Ball* b, engine::Node* ropeNode, engine::Node* tieNode, BoardProtocol* board);
+  BallRope(b2World* world, Ball* a, Ball* b, engine::Node* ropeNode, engine::Node* tieNode,
+           BoardProtocol* board);
   ~BallRope();
   BallRope(const BallRope&) = delete;
   BallRope& operator=(const BallRope&) = delete;
@@ -35,8 +36,8 @@ class BallRope {
   void BallShouldFall(const Ball* ball);
   /// Releases both ends.
   void DestroyRope();
-  /// Hangs a spare bubble from the released end whose id it has taken over. It joins the board and follows the
-  /// tie until the rope is freed.
+  /// Hangs a spare bubble from the released end whose id it has taken over. It joins the board and follows
+  /// the tie until the rope is freed.
   void Carry(Ball* faller);
   /// The bubbles that dangle from the two ends, or null for each. The rope forgets them.
   std::array<Ball*, 2> TakeLoads();

@@ -22,7 +22,8 @@ BallRopeManager::BallRopeManager(b2World* world, Node* ropeNode, Node* tieNode, 
     : world(world), ropeNode(ropeNode), tieNode(tieNode), board(board) {}
 
 void BallRopeManager::addRope(Ball* a, Ball* b) {
-  BallRope* rope = ropes.emplace_back(std::make_unique<BallRope>(world, a, b, ropeNode, tieNode, board)).get();
+  BallRope* rope =
+      ropes.emplace_back(std::make_unique<BallRope>(world, a, b, ropeNode, tieNode, board)).get();
   ropesByBubble[a->GetUID()].push_back(rope);
   ropesByBubble[b->GetUID()].push_back(rope);
 }
@@ -65,8 +66,8 @@ void BallRopeManager::FreeRope(BallRope* rope) {
     if (load) FreeRopeBubbles(load);
   }
   // Deleting a rope removes its ties and so stops this, should the manager go first.
-  rope->GetTieA()->runAction(act::sequence(act::delay(kFreedRopeSeconds),
-                                           act::call([this, isThisRope] { std::erase_if(ropes, isThisRope); })));
+  rope->GetTieA()->runAction(act::sequence(
+      act::delay(kFreedRopeSeconds), act::call([this, isThisRope] { std::erase_if(ropes, isThisRope); })));
 }
 
 void BallRopeManager::FreeRopeBubbles(Ball* ball) {

@@ -95,8 +95,8 @@ class BaseBubblesModeProtocol : public BoardProtocol {
   virtual engine::Node* GetExplosionsNode() = 0;
   virtual engine::MotionStreak* GetMotionStreak() = 0;
   /// Starts the effect of one of `SharedFiles`' particle names. It removes itself when it has finished.
-  virtual engine::ParticleSystem* RunParticles(const std::string& name, engine::Vec2 position, bool inBoardSpace,
-                                               int zOrder) = 0;
+  virtual engine::ParticleSystem* RunParticles(const std::string& name, engine::Vec2 position,
+                                               bool inBoardSpace, int zOrder) = 0;
   /// A ring of `tint` that spreads from a point of the board.
   virtual engine::ParticleSystem* RunExplosionParticles(const std::string& name, engine::Vec2 position,
                                                         engine::Color tint) = 0;

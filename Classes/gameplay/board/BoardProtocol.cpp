@@ -1,12 +1,12 @@
 #include "Classes/gameplay/board/BoardProtocol.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "Classes/gameplay/board/Ball.h"
 #include "Classes/gameplay/board/BubblesNode.h"
 #include "Classes/gameplay/board/DollsBubbleManager.h"
 #include "Classes/gameplay/board/TurnBubbleManager.h"
+#include "Classes/gameplay/state/Dice.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/levels/RandomLevelInitializer.h"
 #include "engine/core/Log.h"
@@ -50,12 +50,12 @@ bool BoardProtocol::IsInView(const Ball* ball) const {
 
 int BoardProtocol::GetNewColor() {
   if (colorCensus.empty()) return kEmpty;
-  return std::next(colorCensus.begin(), lrand48() % std::ssize(colorCensus))->first;
+  return pickRandom(colorCensus).first;
 }
 
 int BoardProtocol::GetNewColorFromLvl(const RandomLevelInitializer* level) {
   if (level->colors.empty()) return kFirstNormalColor;
-  return kFirstNormalColor + level->colors[lrand48() % level->colors.size()];
+  return kFirstNormalColor + pickRandom(level->colors);
 }
 
 int BoardProtocol::GetTotalBubbles(int color) const {
@@ -64,7 +64,9 @@ int BoardProtocol::GetTotalBubbles(int color) const {
   return entry == census.end() ? 0 : entry->second;
 }
 
-void BoardProtocol::AddColor(int color) { ++(isNormalColor(color) ? colorCensus : otherCensus)[color]; }
+void BoardProtocol::AddColor(int color) {
+  ++(isNormalColor(color) ? colorCensus : otherCensus)[color];
+}
 
 void BoardProtocol::DeleteColor(int color) {
   auto& census = isNormalColor(color) ? colorCensus : otherCensus;
@@ -82,9 +84,13 @@ bool BoardProtocol::addTo(BallList& list, Ball* ball) {
   return true;
 }
 
-bool BoardProtocol::deleteFrom(BallList& list, Ball* ball) { return std::erase(list, ball) > 0; }
+bool BoardProtocol::deleteFrom(BallList& list, Ball* ball) {
+  return std::erase(list, ball) > 0;
+}
 
-void BoardProtocol::updateUIDForBall(Ball* ball) { bubblesById[ball->GetUID()] = ball; }
+void BoardProtocol::updateUIDForBall(Ball* ball) {
+  bubblesById[ball->GetUID()] = ball;
+}
 
 Ball* BoardProtocol::getBallFromUID(int uid) const {
   const auto entry = bubblesById.find(uid);
@@ -123,9 +129,11 @@ void BoardProtocol::explodeBubble(Ball* ball) {
   releaseFollowers(ball, &SFollower::removeOnExplode);
 }
 
-void BoardProtocol::fallBubble(Ball* ball) { releaseFollowers(ball, &SFollower::removeOnFall); }
+void BoardProtocol::fallBubble(Ball* ball) {
+  releaseFollowers(ball, &SFollower::removeOnFall);
+}
 
-void BoardProtocol::releaseFollowers(Ball* ball, bool SFollower::* removeNode) {
+void BoardProtocol::releaseFollowers(Ball* ball, bool SFollower::*removeNode) {
   const auto entry = followers.extract(ball->GetUID());
   if (!entry) return;
   for (const SFollower& follower : entry.mapped()) {
@@ -135,10 +143,13 @@ void BoardProtocol::releaseFollowers(Ball* ball, bool SFollower::* removeNode) {
   bubblesById.erase(ball->GetUID());
 }
 
-void BoardProtocol::SetCurrentBallCalled() { GetTurnBubbleManager()->nextTurn(); }
+void BoardProtocol::SetCurrentBallCalled() {
+  GetTurnBubbleManager()->nextTurn();
+}
 
 void BoardProtocol::forgetBubbles() {
-  for (BallList* list : {&iceList, &bombList, &spreadingList, &cloudList, &colorBombList, &turretList, &gravityList}) {
+  for (BallList* list :
+       {&iceList, &bombList, &spreadingList, &cloudList, &colorBombList, &turretList, &gravityList}) {
     list->clear();
   }
   initColors();

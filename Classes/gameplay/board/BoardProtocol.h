@@ -28,9 +28,9 @@ using BallList = std::vector<Ball*>;
 
 /// The board as the rules, the managers and the filler see it.
 ///
-/// The level screen supplies the cells, the nodes and the managers. This class does the bookkeeping: the census
-/// of colours, the lists of special bubbles, the bubbles by id and their followers. The bubbles keep the first
-/// three up to date themselves, and none of the tables owns a bubble.
+/// The level screen supplies the cells, the nodes and the managers. This class does the bookkeeping: the
+/// census of colours, the lists of special bubbles, the bubbles by id and their followers. The bubbles keep
+/// the first three up to date themselves, and none of the tables owns a bubble.
 class BoardProtocol {
  public:
   /// The node that holds the board's bubbles, and moves to scroll them.
@@ -49,7 +49,9 @@ class BoardProtocol {
 
   /// Null for a cell that does not exist, on the board or off it, unless `create` is set.
   Ball* GetBubbleAtIndex(int row, int col, bool create = false);
-  Ball* GetBubbleAtIndex(Cell cell, bool create = false) { return GetBubbleAtIndex(cell.row, cell.col, create); }
+  Ball* GetBubbleAtIndex(Cell cell, bool create = false) {
+    return GetBubbleAtIndex(cell.row, cell.col, create);
+  }
   /// Every cell, the empty ones too, by row and then by column.
   BallList GetAllBubbles() const;
   /// The centre of a cell, in the space of the bubbles node.
@@ -57,7 +59,8 @@ class BoardProtocol {
   /// Whether `ball` has scrolled far enough down to take part in the turn.
   bool IsInView(const Ball* ball) const;
 
-  /// One of the six normal colours that the board holds, each as likely as the next; `kEmpty` when it has none.
+  /// One of the six normal colours that the board holds, each as likely as the next; `kEmpty` when it has
+  /// none.
   virtual int GetNewColor();
   int GetNewColorFromLvl(const RandomLevelInitializer* level);
   /// How often a colour number occurs on the board, as a main or as a secondary colour.
@@ -126,7 +129,7 @@ class BoardProtocol {
 
   static bool addTo(BallList& list, Ball* ball);
   static bool deleteFrom(BallList& list, Ball* ball);
-  void releaseFollowers(Ball* ball, bool SFollower::* removeNode);
+  void releaseFollowers(Ball* ball, bool SFollower::*removeNode);
 
   BallList iceList;
   BallList bombList;

@@ -6,7 +6,8 @@ namespace puzzle {
 
 class Ball;
 
-/// Holds the sprites of bubbles in one inner node, so that effects added to the node itself draw over them all.
+/// Holds the sprites of bubbles in one inner node, so that effects added to the node itself draw over them
+/// all.
 class BubblesNode : public engine::Node {
  public:
   static BubblesNode* create();

@@ -1,8 +1,7 @@
 #include "Classes/gameplay/board/DollsBubbleManager.h"
 
-#include <cstdlib>
-
 #include "Classes/gameplay/board/Ball.h"
+#include "Classes/gameplay/state/Dice.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/Sound.h"
 #include "engine/actions/Actions.h"
@@ -64,10 +63,10 @@ void DollsBubbleManager::clear() {
 
 void DollsBubbleManager::runRandomBlink(Sprite* doll) {
   const auto blink = [doll] {
-    doll->runAction(act::animate({"baby.png", "baby2.png", "baby1.png", "baby2.png", "baby.png"}, 0.2f));
+    doll->runAction(act::animateNamed({"baby.png", "baby2.png", "baby1.png", "baby2.png", "baby.png"}, 0.2f));
     runRandomBlink(doll);
   };
-  doll->runAction(act::sequence(act::delay(static_cast<float>(7 + lrand48() % 3)), act::call(blink)));
+  doll->runAction(act::sequence(act::delay(static_cast<float>(7 + randomBelow(3))), act::call(blink)));
 }
 
 }  // namespace puzzle

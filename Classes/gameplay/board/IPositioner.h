@@ -47,7 +47,8 @@ class IPositioner {
   virtual void PositionLevelsRightBeam(engine::Node* node, const engine::Node* ref) const = 0;
   virtual void PositionLevelsBear(engine::Node* node, const engine::Node* ref) const = 0;
   virtual void PositionLevelsGirrafe(engine::Node* node) const = 0;
-  virtual void PositionLevelsLifeBaloons(const Baloons& baloons, const engine::Node* right, const engine::Node* left) const = 0;
+  virtual void PositionLevelsLifeBaloons(const Baloons& baloons, const engine::Node* right,
+                                         const engine::Node* left) const = 0;
   virtual void PositionLevelsBostsBack(engine::Node* node, const engine::Node* ref) const = 0;
   virtual void PositionLevelsRopes1(engine::Node* node, const engine::Node* ref) const = 0;
   virtual void PositionLevelsRopes2(engine::Node* node, const engine::Node* ref) const = 0;

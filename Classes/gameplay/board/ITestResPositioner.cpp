@@ -39,7 +39,8 @@ void placeBeam(Node* node, const Node* ref, float x) {
 
 /// The ball width at which `rows` rows, and `spareRows` ball widths besides, fill `height`.
 float widthToFit(float height, int rows, double spareRows) {
-  return static_cast<float>(height / (static_cast<float>(rows) * puzzle::kRowSpacing + spareRows + kHeadroom));
+  return static_cast<float>(height /
+                            (static_cast<float>(rows) * puzzle::kRowSpacing + spareRows + kHeadroom));
 }
 
 }  // namespace
@@ -53,7 +54,9 @@ double ITestResPositioner::GetBallWidth(const Node* cannon) const {
     return std::min(byWidth, widthToFit(visibleSize.height - banner, rows, 2));
   }
 
-  const auto byHeight = [&](int count) { return widthToFit(visibleSize.height - cannon->getPositionY(), count, 0.5); };
+  const auto byHeight = [&](int count) {
+    return widthToFit(visibleSize.height - cannon->getPositionY(), count, 0.5);
+  };
   if (byWidth <= byHeight(rows)) {
     while (byHeight(rows) - byWidth > 0.5f) ++rows;
   } else if (byHeight(rows - 1) <= byWidth) {
@@ -176,7 +179,8 @@ void ITestResPositioner::PositionLevelsGirrafe(Node* node) const {
   place(node, kMiddle, {centerX() + boxOf(node).width, boxOf(node).height / 2});
 }
 
-void ITestResPositioner::PositionLevelsLifeBaloons(const Baloons& baloons, const Node* right, const Node* left) const {
+void ITestResPositioner::PositionLevelsLifeBaloons(const Baloons& baloons, const Node* right,
+                                                   const Node* left) const {
   const float room = right->getPositionX() - left->getPositionX() + boxOf(left).width / 2;
   baloons[0]->scaleToWidth(room / 3);
   Vec2 position{right->getPositionX() + boxOf(right).width / 6, right->getPositionY() / 2};
@@ -195,7 +199,8 @@ void ITestResPositioner::PositionLevelsBostsBack(Node* node, const Node* ref) co
 void ITestResPositioner::positionRope(Node* node, const Node* ref, float x) const {
   const float bottom = ref->getBoundingBox().maxY();
   const Size size = node->getContentSize();
-  node->setScale(std::min(4 * (visibleSize.height - bottom) / size.height, visibleSize.width / 13 / size.width));
+  node->setScale(
+      std::min(4 * (visibleSize.height - bottom) / size.height, visibleSize.width / 13 / size.width));
   place(node, kBottomMiddle, {x, bottom});
 }
 

@@ -32,7 +32,8 @@ class ITestResPositioner : public IPositioner {
   void PositionLevelsRightBeam(engine::Node* node, const engine::Node* ref) const override;
   void PositionLevelsBear(engine::Node* node, const engine::Node* ref) const override;
   void PositionLevelsGirrafe(engine::Node* node) const override;
-  void PositionLevelsLifeBaloons(const Baloons& baloons, const engine::Node* right, const engine::Node* left) const override;
+  void PositionLevelsLifeBaloons(const Baloons& baloons, const engine::Node* right,
+                                 const engine::Node* left) const override;
   void PositionLevelsBostsBack(engine::Node* node, const engine::Node* ref) const override;
   void PositionLevelsRopes1(engine::Node* node, const engine::Node* ref) const override;
   void PositionLevelsRopes2(engine::Node* node, const engine::Node* ref) const override;

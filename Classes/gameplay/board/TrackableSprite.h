@@ -22,7 +22,7 @@ class TrackableSprite : public engine::PhysicsSprite {
 
   TrackableSprite();
 
-  bool GetUsePhysics() const { return followsBody(); }
+  bool GetUsePhysics() const { return getFollowsBody(); }
   /// The sprite stays where it is: switching on brings the body to it.
   void SetUsePhysics(bool on);
 

@@ -19,7 +19,8 @@ void shrinkAway(Node* label, float duration) {
 
 }  // namespace
 
-TurnBubbleManager::TurnBubbleManager(Node* parentNode, BoardProtocol* board) : parentNode(parentNode), board(board) {}
+TurnBubbleManager::TurnBubbleManager(Node* parentNode, BoardProtocol* board)
+    : parentNode(parentNode), board(board) {}
 
 void TurnBubbleManager::addTurnBubble(Ball* ball, int count) {
   BitmapLabel* label = BitmapLabel::create(std::to_string(count), "title_font-export.fnt");

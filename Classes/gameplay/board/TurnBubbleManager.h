@@ -14,7 +14,8 @@ namespace puzzle {
 class Ball;
 class BoardProtocol;
 
-/// The counting bubbles, by bubble id: each shows a number that falls with every shot, and turns to stone at 0.
+/// The counting bubbles, by bubble id: each shows a number that falls with every shot, and turns to stone at
+/// 0.
 class TurnBubbleManager {
  public:
   /// `parentNode` gets the numbers and must scroll with the board. Both arguments must outlive the manager.

@@ -8,7 +8,8 @@ B2DebugDrawLayer* B2DebugDrawLayer::create(b2World* world, float pointsPerMetre)
   return makeAutoreleased<B2DebugDrawLayer>(world, pointsPerMetre);
 }
 
-B2DebugDrawLayer::B2DebugDrawLayer(b2World* world, float pointsPerMetre) : world(world), debugDraw(pointsPerMetre) {
+B2DebugDrawLayer::B2DebugDrawLayer(b2World* world, float pointsPerMetre)
+    : world(world), debugDraw(pointsPerMetre) {
   debugDraw.SetFlags(b2Draw::e_shapeBit | b2Draw::e_jointBit);
 }
 

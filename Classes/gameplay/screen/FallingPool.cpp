@@ -35,8 +35,9 @@ FallingPool::Spare& FallingPool::addSpare() {
 
 /// A bubble that came back early may still carry the call-backs that end a turn, so it is left in peace.
 FallingPool::Spare& FallingPool::findFreeSpare() {
-  const auto free = std::ranges::find_if(
-      spares, [](const Spare& spare) { return !spare.lent && !spare.ball->GetSprite()->hasRunningActions(); });
+  const auto free = std::ranges::find_if(spares, [](const Spare& spare) {
+    return !spare.lent && !spare.ball->GetSprite()->hasRunningActions();
+  });
   return free == spares.end() ? addSpare() : *free;
 }
 

@@ -8,7 +8,8 @@ class b2World;
 
 namespace puzzle {
 
-/// Owns the spare bubbles that stand in for board bubbles while they fall. It grows on demand and never shrinks.
+/// Owns the spare bubbles that stand in for board bubbles while they fall. It grows on demand and never
+/// shrinks.
 class FallingPool {
  public:
   /// `home` holds the sprites, and its space is the screen's. Both arguments must outlive the pool.

@@ -15,7 +15,8 @@ constexpr float kDimOpacity = 153;
 /// A spot that reaches over the screen's edge leaves no room for the shade on that side.
 void cover(Node* shade, Vec2 bottomLeft, Vec2 topRight) {
   shade->setPosition(bottomLeft);
-  shade->setContentSize({std::max(topRight.x - bottomLeft.x, 0.0f), std::max(topRight.y - bottomLeft.y, 0.0f)});
+  shade->setContentSize(
+      {std::max(topRight.x - bottomLeft.x, 0.0f), std::max(topRight.y - bottomLeft.y, 0.0f)});
 }
 
 }  // namespace
@@ -25,7 +26,11 @@ HighlightLayer* HighlightLayer::create() {
 }
 
 HighlightLayer::HighlightLayer()
-    : above(addShade()), below(addShade()), left(addShade()), right(addShade()), spot(Sprite::create("highlight.png")) {
+    : above(addShade()),
+      below(addShade()),
+      left(addShade()),
+      right(addShade()),
+      spot(Sprite::create("highlight.png")) {
   setContentSize(visibleSize());
   spot->setOpacity(0);
   addChild(spot);

@@ -61,9 +61,9 @@ void LevelLayer::PreloadCaching() {
                             "fire_ball_shine.plist", "bomb_to_shine.plist", "bomb_shine.plist"}) {
     frames.addSpriteFramesWithFile(sheet);
   }
-  for (const char* sound :
-       {files.GetBallApearSound(), files.GetCottonExplodeSound(), files.GetPowerupBombSound(),
-        files.GetPowerupFireBallSound(), files.GetStarSound(1), files.GetStarSound(2), files.GetStarSound(3)}) {
+  for (const char* sound : {files.GetBallApearSound(), files.GetCottonExplodeSound(),
+                            files.GetPowerupBombSound(), files.GetPowerupFireBallSound(),
+                            files.GetStarSound(1), files.GetStarSound(2), files.GetStarSound(3)}) {
     Audio::getInstance()->preloadEffect(sound);
   }
 }
@@ -112,8 +112,8 @@ void LevelLayer::createBody() {
   addChild(bodySprite, kBodyZ);
 }
 
-/// The cannon that the player sees is part of the body's picture. This hidden one gives the aim its pivot, and
-/// the board its room.
+/// The cannon that the player sees is part of the body's picture. This hidden one gives the aim its pivot,
+/// and the board its room.
 void LevelLayer::setCannonAndWoodenPart() {
   cannonPosition = {visibleSize().width / 2, 0.8f * bodySprite->getBoundingBox().size.height};
   cannon = Sprite::create("cannon.png");
@@ -157,7 +157,8 @@ void LevelLayer::createSides() {
   const Size window = visibleSize();
   const float left = shared.boardLeftX - ballWidth() / 2;
   const float right = shared.boardRightX + ballWidth() / 2;
-  for (const Rect& side : {Rect(0, 0, left, window.height), Rect(right, 0, window.width - right, window.height)}) {
+  for (const Rect& side :
+       {Rect(0, 0, left, window.height), Rect(right, 0, window.width - right, window.height)}) {
     ColorLayer* shade = ColorLayer::create(kSideShade, side.size);
     shade->setPosition(side.origin);
     addChild(shade, kEffectsZ);

@@ -63,8 +63,8 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   /// Puts a row of `ScorePots` under the board for the rest of the attempt.
   void createPots(engine::Node* front, engine::Node* back, float width, float y);
 
-  /// Characters that come up to the cannon, or go back down, before `done`; or at once without them, when their
-  /// armatures are not loaded.
+  /// Characters that come up to the cannon, or go back down, before `done`; or at once without them, when
+  /// their armatures are not loaded.
   void DragonFireballAnimation(bool show, std::function<void()> done);
   void SniperAnimation(bool show, std::function<void()> done);
   /// Has a character fidget every few seconds.
@@ -150,8 +150,8 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
 
   // A replay is: tearDownBoard, buildBoard, adoptRules, loadBoard, scrollBoardIn.
 
-  /// Ends the attempt: cancels all that it has under way, deletes its rules, bubbles and managers, and puts the
-  /// cannon and the shooter's bubbles back as they were at the start.
+  /// Ends the attempt: cancels all that it has under way, deletes its rules, bubbles and managers, and puts
+  /// the cannon and the shooter's bubbles back as they were at the start.
   void tearDownBoard();
   /// Makes an empty board with its nodes, its managers and its falling pool.
   void buildBoard();

@@ -139,7 +139,8 @@ void LevelLayer::onSaveClicked() {
 void LevelLayer::onColorBlindClicked() {
   classic::Settings& settings = *classic::Settings::getInstance();
   settings.SetColorblind(!settings.GetColorblind());
-  if (Widget* button = optionsPopup->getChildByName("colorblind_btn")) button->setFocused(settings.GetColorblind());
+  if (Widget* button = optionsPopup->getChildByName("colorblind_btn"))
+    button->setFocused(settings.GetColorblind());
   ColorBlindModeCliked();
 }
 

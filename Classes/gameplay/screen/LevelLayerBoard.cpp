@@ -62,7 +62,8 @@ void LevelLayer::createWeight() {
   weight = Sprite::create("weight.png");
   weight->scaleToWidth(visibleSize().width);
   weight->setAnchorPoint({0.5f, 0});
-  weight->setPosition({visibleSize().width / 2, SharedMembers::getInstance()->boardTopY + 0.53 * ballWidth()});
+  weight->setPosition(
+      {visibleSize().width / 2, SharedMembers::getInstance()->boardTopY + 0.53 * ballWidth()});
   bubblesNode->addChild(weight);
 }
 
@@ -139,15 +140,18 @@ void LevelLayer::createPots(Node* front, Node* back, float width, float y) {
     ReleaseBallToFall(ball);
   };
   pots.reset();  // First, or it would take the new listener out of the world as it goes.
-  pots = std::make_unique<ScorePots>(physics.get(), front, back, width, y, ScorePots::Events{caught, swallowed});
+  pots =
+      std::make_unique<ScorePots>(physics.get(), front, back, width, y, ScorePots::Events{caught, swallowed});
 }
 
 void LevelLayer::scrollBoardIn() {
   rules->UpdateAllColorBombs(myBall->GetColor());
-  MoveBoard(false, true, 0, SharedMembers::getInstance()->levelRowCount, [this] { rules->SetIfTouched(false); });
+  MoveBoard(false, true, 0, SharedMembers::getInstance()->levelRowCount,
+            [this] { rules->SetIfTouched(false); });
 }
 
-void LevelLayer::MoveBoard(bool /*ignore*/, bool /*reset*/, int /*kind*/, int rows, std::function<void()> done) {
+void LevelLayer::MoveBoard(bool /*ignore*/, bool /*reset*/, int /*kind*/, int rows,
+                           std::function<void()> done) {
   const SharedMembers& shared = *SharedMembers::getInstance();
   const int hiddenRows = std::max(rows - shared.boardScrollBaseRow, 0);
   const auto y = static_cast<float>(static_cast<float>(hiddenRows) * kRowSpacing * shared.ballWidth);
@@ -166,7 +170,8 @@ void LevelLayer::slideBoardTo(float y, float duration, std::function<void()> don
     rules->SetIfTouched(false);
     boardMoving = false;
   };
-  bubblesNode->runAction(act::sequence(act::moveTo(duration, goal), act::call(std::move(done)), act::call(unlock)));
+  bubblesNode->runAction(
+      act::sequence(act::moveTo(duration, goal), act::call(std::move(done)), act::call(unlock)));
   for (Node* follower : boardFollowers) follower->runAction(act::moveTo(duration, goal));
 }
 

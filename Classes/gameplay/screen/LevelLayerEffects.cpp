@@ -1,10 +1,10 @@
 // Particles, banners and the other things that the screen shows over the board.
-#include <cstdlib>
 
 #include "Classes/gameplay/board/BubblesNode.h"
 #include "Classes/gameplay/rules/BaseBubblesMode.h"
 #include "Classes/gameplay/screen/LevelLayer.h"
 #include "Classes/gameplay/screen/ParticleBatches.h"
+#include "Classes/gameplay/state/Dice.h"
 #include "Classes/gameplay/state/SharedConstants.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
@@ -51,7 +51,8 @@ void sendGuest(Armature* guest, const char* movement, Vec2 goal, std::function<v
 
 }  // namespace
 
-ParticleSystem* LevelLayer::RunParticles(const std::string& name, Vec2 position, bool inBoardSpace, int zOrder) {
+ParticleSystem* LevelLayer::RunParticles(const std::string& name, Vec2 position, bool inBoardSpace,
+                                         int zOrder) {
   return particles->run(name, inBoardSpace ? bubblesNode->convertToWorldSpace(position) : position, zOrder);
 }
 
@@ -132,8 +133,9 @@ void LevelLayer::runDollAnimation(const std::string& movement) {
 
 void LevelLayer::runMainAnimation(Armature* armature) {
   armature->play("live_animaiton");
-  const float pause = 2.8f + static_cast<float>(lrand48() % 3);
-  armature->runAction(act::sequence(act::delay(pause), act::call([armature] { runMainAnimation(armature); })));
+  const float pause = 2.8f + static_cast<float>(randomBelow(3));
+  armature->runAction(
+      act::sequence(act::delay(pause), act::call([armature] { runMainAnimation(armature); })));
 }
 
 }  // namespace puzzle

@@ -53,20 +53,22 @@ void LionTutorialNode::Show() {
 void LionTutorialNode::slideIn() {
   root->stopAllActions();
   root->setVisible(true);
-  root->runAction(act::sequence(act::moveTo(0.3f, {0, 0.5f * travelHeight}), act::moveTo(0.3f, {0, 0.8f * travelHeight})));
+  root->runAction(act::sequence(act::moveTo(0.3f, {0, 0.5f * travelHeight}),
+                                act::moveTo(0.3f, {0, 0.8f * travelHeight})));
 }
 
 void LionTutorialNode::Hide() {
   if (!root->isVisible()) return;
   root->stopAllActions();
-  root->runAction(
-      act::sequence(act::moveTo(0.3f, {0, 0.7f * travelHeight}), act::moveTo(0.15f, aboveScreen()), act::hide()));
+  root->runAction(act::sequence(act::moveTo(0.3f, {0, 0.7f * travelHeight}),
+                                act::moveTo(0.15f, aboveScreen()), act::hide()));
 }
 
-void LionTutorialNode::AddText(const std::string& text, float yFactor, float fontSize, LionTutorialColor color) {
+void LionTutorialNode::AddText(const std::string& text, float yFactor, float fontSize,
+                               LionTutorialColor color) {
   const Size box = bubble->getBoundingBox().size;
-  label = TextLabel::create(text, puzzle::SharedFiles::getInstance()->GetTutorialFont(), fontSize * tutorialScale(),
-                            {0.9f * box.width, 0}, TextAlign::Center);
+  label = TextLabel::create(text, puzzle::SharedFiles::getInstance()->GetTutorialFont(),
+                            fontSize * tutorialScale(), {0.9f * box.width, 0}, TextAlign::Center);
   label->setColor(color == LionTutorialColor::kGold ? Color{252, 223, 127} : Color{250, 250, 250});
   label->setAnchorPoint({0, 0.5f});
   label->setPosition(box.at(0.025f, -yFactor));
@@ -89,7 +91,8 @@ void LionTutorialNode::SetText(const std::string& text) {
     if (root->hasRunningActions()) slideIn();
     label->stopActionByTag(kCrossFadeTag);
     const auto replaceText = [shown = label, text] { shown->setString(text); };
-    label->runAction(act::sequence(act::fadeOut(kCrossFadeSeconds), act::call(replaceText), act::fadeIn(kCrossFadeSeconds)),
+    label->runAction(act::sequence(act::fadeOut(kCrossFadeSeconds), act::call(replaceText),
+                                   act::fadeIn(kCrossFadeSeconds)),
                      kCrossFadeTag);
   }
 }

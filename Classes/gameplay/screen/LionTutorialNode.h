@@ -12,8 +12,8 @@ class TextLabel;
 
 enum class LionTutorialColor { kGold = 0, kWhite = 1 };
 
-/// The tutorial's mascot, which comes down from the top of the screen with a speech bubble. Its nodes leave the
-/// screen with it.
+/// The tutorial's mascot, which comes down from the top of the screen with a speech bubble. Its nodes leave
+/// the screen with it.
 class LionTutorialNode {
  public:
   /// The bubble's top comes to rest at four fifths of `travelHeight`.
@@ -26,8 +26,8 @@ class LionTutorialNode {
   void Show();
   void Hide();
 
-  /// Adds a text, which becomes the current one, `yFactor` of the way down the bubble. `fontSize` is for a screen
-  /// 420 points wide.
+  /// Adds a text, which becomes the current one, `yFactor` of the way down the bubble. `fontSize` is for a
+  /// screen 420 points wide.
   void AddText(const std::string& text, float yFactor, float fontSize, LionTutorialColor color);
   /// Removes the current text.
   void ClearText();

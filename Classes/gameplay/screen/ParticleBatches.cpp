@@ -47,7 +47,8 @@ ParticleBatches::ParticleBatches(Node* screen, int zOrder) : screen(screen), def
   batchFor("blue_particle.plist");
 }
 
-/// The sample effect loads the picture now, and the node keeps it, so that the first real one does not stutter.
+/// The sample effect loads the picture now, and the node keeps it, so that the first real one does not
+/// stutter.
 ParticleBatches::Batch& ParticleBatches::addBatch(const std::string& name, Factory create) {
   Node* node = ParticleBatchNode::createWithTexture(create()->getTexture());
   screen->addChild(node, defaultZOrder);
@@ -56,7 +57,8 @@ ParticleBatches::Batch& ParticleBatches::addBatch(const std::string& name, Facto
 
 ParticleBatches::Batch& ParticleBatches::batchFor(const std::string& name) {
   const auto batch = batches.find(name);
-  return batch != batches.end() ? batch->second : addBatch(name, [name] { return ParticleSystem::create(name); });
+  return batch != batches.end() ? batch->second
+                                : addBatch(name, [name] { return ParticleSystem::create(name); });
 }
 
 ParticleSystem* ParticleBatches::run(const std::string& name, Vec2 position, int zOrder) {

@@ -36,7 +36,8 @@ constexpr float kSensorHeight = 30;
 constexpr float kPegHeight = 38;
 constexpr float kPegRadius = 10;
 
-/// In steps of the world: bells closer than the first stay silent, and after the second the scale starts over.
+/// In steps of the world: bells closer than the first stay silent, and after the second the scale starts
+/// over.
 constexpr int kShortestBellGap = 10;
 constexpr int kLongestBellGap = 60;
 constexpr int kLastBell = 8;
@@ -56,7 +57,8 @@ float shownWidth(const PotKind& kind) {
 /// Returns the pot's glow, which is dark until a bubble falls in.
 Sprite* drawPot(const PotKind& kind, Node* front, Node* back, Vec2 position, float scale) {
   Sprite* face = createFront(kind);
-  for (const auto& [picture, parent] : {std::pair{face, front}, {Sprite::create(format("%s_b.png", kind.name)), back}}) {
+  for (const auto& [picture, parent] :
+       {std::pair{face, front}, {Sprite::create(format("%s_b.png", kind.name)), back}}) {
     picture->setScale(scale);
     picture->setPosition(position);
     parent->addChild(picture, kind.zOrder);
@@ -88,7 +90,8 @@ ScorePots::ScorePots(b2World* world, Node* front, Node* back, float width, float
                    drawPot(kind, front, back, {left + mouth / 2 - middle, y}, scale), kind.points};
     left += mouth;
     if (place + 1 < kPotCount) {
-      addBody({left, y + kPegHeight}, fixtureOf(circleOf(kPegRadius * scale), kPegMaterial, kSceneryCategory));
+      addBody({left, y + kPegHeight},
+              fixtureOf(circleOf(kPegRadius * scale), kPegMaterial, kSceneryCategory));
     }
   }
   world->SetContactListener(this);

@@ -21,8 +21,8 @@ namespace puzzle {
 
 class Ball;
 
-/// Five pots in a row that pay for the bubbles that fall into them: gold in the middle, then red, then silver.
-/// It is the world's contact listener for as long as it lives, and owns the pots' bodies.
+/// Five pots in a row that pay for the bubbles that fall into them: gold in the middle, then red, then
+/// silver. It is the world's contact listener for as long as it lives, and owns the pots' bodies.
 class ScorePots : public b2ContactListener {
  public:
   struct Events {

@@ -1,10 +1,9 @@
 #include "Classes/gameplay/state/EaseLevels.h"
 
-#include <cstdlib>
-
 #include "Classes/gameplay/board/Ball.h"
 #include "Classes/gameplay/board/BoardProtocol.h"
 #include "Classes/gameplay/rules/BaseBubblesMode.h"
+#include "Classes/gameplay/state/Dice.h"
 #include "Classes/services/bridges/Analytics.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
@@ -18,19 +17,30 @@ constexpr double kPauseSeconds = 2 * 60 * 60;
 /// One bubble in this many spreads its colour, to two neighbours in three.
 constexpr int kSpreadOdds = 30;
 
-engine::Settings& store() { return *engine::Settings::getInstance(); }
+engine::Settings& store() {
+  return *engine::Settings::getInstance();
+}
 
-std::int64_t now() { return engine::Clock::nowSeconds(); }
+std::int64_t now() {
+  return engine::Clock::nowSeconds();
+}
 
-std::string easedKey(int level) { return engine::format("ease_lvl_%d", level); }
-std::string lossesKey(int level) { return engine::format("lose_count_lvl_%d", level); }
-std::string lastPlayedKey(int level) { return engine::format("last_played_lvl_%d", level); }
+std::string easedKey(int level) {
+  return engine::format("ease_lvl_%d", level);
+}
+std::string lossesKey(int level) {
+  return engine::format("lose_count_lvl_%d", level);
+}
+std::string lastPlayedKey(int level) {
+  return engine::format("last_played_lvl_%d", level);
+}
 
 void spreadColor(BoardProtocol* board, const Ball* source) {
   for (const Cell cell : BaseBubblesMode::GetCloseBubblesIndices(source->GetRow(), source->GetColumn(), 1)) {
     Ball* neighbour = board->GetBubbleAtIndex(cell);
-    if (!neighbour || !isNormalColor(neighbour->GetColor()) || neighbour->GetColor() == source->GetColor()) continue;
-    if (lrand48() % 3 == 2) continue;
+    if (!neighbour || !isNormalColor(neighbour->GetColor()) || neighbour->GetColor() == source->GetColor())
+      continue;
+    if (randomBelow(3) == 2) continue;
     neighbour->SetColor(source->GetColor());
     neighbour->updateSprite();
   }
@@ -43,7 +53,9 @@ EaseLevels* EaseLevels::getInstance() {
   return &instance;
 }
 
-int EaseLevels::GetLoseCount(int level) const { return store().getInt(lossesKey(level)); }
+int EaseLevels::GetLoseCount(int level) const {
+  return store().getInt(lossesKey(level));
+}
 
 int EaseLevels::GetLevelEaseScale(int level) const {
   return store().getInt(easedKey(level)) == 1 ? (GetLoseCount(level) + 1) % 2 : 0;
@@ -59,10 +71,13 @@ void EaseLevels::UpdateEasierLevel(int level) {
   const auto time = static_cast<double>(now());
   const bool rested = time - store().getDouble(lastPlayedKey(level), time) >= kPauseSeconds;
   const int losses = GetLoseCount(level);
-  if (rested && losses > kLossesToTolerate && GetLevelEaseScale(level) <= 0) StoreLevelData(level, 1, losses, now());
+  if (rested && losses > kLossesToTolerate && GetLevelEaseScale(level) <= 0)
+    StoreLevelData(level, 1, losses, now());
 }
 
-void EaseLevels::OnWinLevel(int level) { StoreLevelData(level, 0, 0, now()); }
+void EaseLevels::OnWinLevel(int level) {
+  StoreLevelData(level, 0, 0, now());
+}
 
 void EaseLevels::OnLoseLevel(int level, EOnGameEndReason /*reason*/) {
   const int losses = GetLoseCount(level) + 1;
@@ -77,7 +92,7 @@ void EaseLevels::MakeEasier(BoardProtocol* board, int level) {
     bool rowIsEmpty = true;
     for (const auto& [col, ball] : cells) {
       rowIsEmpty = rowIsEmpty && ball->IsEmpty();
-      if (isNormalColor(ball->GetColor()) && lrand48() % kSpreadOdds == 0) spreadColor(board, ball.get());
+      if (isNormalColor(ball->GetColor()) && randomBelow(kSpreadOdds) == 0) spreadColor(board, ball.get());
     }
     if (rowIsEmpty) return;
   }

@@ -20,11 +20,17 @@ constexpr int kLossesBeforeEasing = 5;
 constexpr double kSecondsBetweenSteps = 10 * 60 * 60;
 constexpr int kEasePerStep = 10;
 
-engine::Settings& store() { return *engine::Settings::getInstance(); }
+engine::Settings& store() {
+  return *engine::Settings::getInstance();
+}
 
-double now() { return static_cast<double>(engine::Clock::nowSeconds()); }
+double now() {
+  return static_cast<double>(engine::Clock::nowSeconds());
+}
 
-bool isFrontier(int index) { return index == LevelsFactory::getInstance()->GetGreatestLevel(); }
+bool isFrontier(int index) {
+  return index == LevelsFactory::getInstance()->GetGreatestLevel();
+}
 
 void stepEaseLevelIfDue(int index) {
   if (now() - store().getDouble(kLastStepKey, now()) < kSecondsBetweenSteps) return;

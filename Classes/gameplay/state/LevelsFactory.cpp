@@ -17,7 +17,9 @@ int LevelsFactory::GetCurrentLevel() const {
   return std::min(SharedMembers::getInstance()->GetUserCurrentLevel(), kLastLevel);
 }
 
-void LevelsFactory::SetCurrentLevel(int level) { SharedMembers::getInstance()->SetUserCurrentLevel(level); }
+void LevelsFactory::SetCurrentLevel(int level) {
+  SharedMembers::getInstance()->SetUserCurrentLevel(level);
+}
 
 int LevelsFactory::GetGreatestLevel() const {
   return std::min(SharedMembers::getInstance()->GetUserGreatestLevel(), kLastLevel);

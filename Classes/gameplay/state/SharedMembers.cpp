@@ -22,9 +22,13 @@ constexpr char kTimestampKey[] = "current_session_timestamp";
 
 constexpr int kSecondsBetweenRatePrompts = 3 * 60 * 60;
 
-engine::Settings& store() { return *engine::Settings::getInstance(); }
+engine::Settings& store() {
+  return *engine::Settings::getInstance();
+}
 
-int now() { return static_cast<int>(engine::Clock::nowSeconds()); }
+int now() {
+  return static_cast<int>(engine::Clock::nowSeconds());
+}
 
 int resultOrNone(const std::map<int, int>& results, int index) {
   const auto found = results.find(index);
@@ -71,16 +75,22 @@ void SharedMembers::CheckForUserGreatestLevelUpdate(int index, int score) {
   if (score > 0 && index >= greatestLevel && inCatalogue) SetUserGreatestLevel(index + 1);
 }
 
-int SharedMembers::GetLevelsScores(int index) const { return resultOrNone(levelScores, index); }
+int SharedMembers::GetLevelsScores(int index) const {
+  return resultOrNone(levelScores, index);
+}
 
-int SharedMembers::GetLevelsStars(int index) const { return resultOrNone(levelStars, index); }
+int SharedMembers::GetLevelsStars(int index) const {
+  return resultOrNone(levelStars, index);
+}
 
 void SharedMembers::SetLevelsScores(int index, int score) {
   CheckForUserGreatestLevelUpdate(index, score);
   levelScores[index] = score;
 }
 
-void SharedMembers::SetLevelsStars(int index, int stars) { levelStars[index] = stars; }
+void SharedMembers::SetLevelsStars(int index, int stars) {
+  levelStars[index] = stars;
+}
 
 void SharedMembers::SetLevelsScores(int index) {
   SetLevelsScores(index, FBUserDefault::getInstance()->getLevelScore(index));
@@ -105,17 +115,25 @@ bool SharedMembers::NeedToShowRate() const {
   return now() - kSecondsBetweenRatePrompts >= store().getInt(kRateShownKey);
 }
 
-void SharedMembers::SetLastShowRateToNow() { store().setInt(kRateShownKey, now()); }
+void SharedMembers::SetLastShowRateToNow() {
+  store().setInt(kRateShownKey, now());
+}
 
-bool SharedMembers::GetDidLastWin() const { return store().getBool(kLastWonKey, true); }
+bool SharedMembers::GetDidLastWin() const {
+  return store().getBool(kLastWonKey, true);
+}
 
 void SharedMembers::SetDidLastWin(bool won) {
   if (won != GetDidLastWin()) store().setBool(kLastWonKey, won);
 }
 
-bool SharedMembers::GetIfWatchedComics() const { return store().getBool(kWatchedComicsKey); }
+bool SharedMembers::GetIfWatchedComics() const {
+  return store().getBool(kWatchedComicsKey);
+}
 
-void SharedMembers::SetIfWatchedComics(bool watched) { store().setBool(kWatchedComicsKey, watched); }
+void SharedMembers::SetIfWatchedComics(bool watched) {
+  store().setBool(kWatchedComicsKey, watched);
+}
 
 bool SharedMembers::HandleLastUpdate(int versionCode) {
   const int previous = store().getInt(kVersionKey);
@@ -124,7 +142,9 @@ bool SharedMembers::HandleLastUpdate(int versionCode) {
   return !firstLaunch && previous != versionCode;
 }
 
-void SharedMembers::SaveCurrentTimestamp() { store().setInt(kTimestampKey, now()); }
+void SharedMembers::SaveCurrentTimestamp() {
+  store().setInt(kTimestampKey, now());
+}
 
 void SharedMembers::AddToTotalPlayedTime() {
   const int elapsed = now() - store().getInt(kTimestampKey, now());
@@ -132,6 +152,8 @@ void SharedMembers::AddToTotalPlayedTime() {
   SaveCurrentTimestamp();
 }
 
-int SharedMembers::GetTotalPlayedTime() const { return store().getInt(kPlayedTimeKey); }
+int SharedMembers::GetTotalPlayedTime() const {
+  return store().getInt(kPlayedTimeKey);
+}
 
 }  // namespace puzzle

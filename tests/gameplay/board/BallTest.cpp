@@ -22,7 +22,8 @@ class Bubbles : public test::BareBoard {
       ++census[ball->GetColor()];
       ++census[ball->GetSecondaryColor()];
     }
-    for (int color = kEmpty; color <= kCloud; ++color) ASSERT_EQ(screen->GetTotalBubbles(color), census[color]) << color;
+    for (int color = kEmpty; color <= kCloud; ++color)
+      ASSERT_EQ(screen->GetTotalBubbles(color), census[color]) << color;
 
     const auto expectList = [&](const BallList& list, auto property) {
       std::multiset<Ball*> wanted;
@@ -87,8 +88,10 @@ TEST_F(Bubbles, EachKindShowsItsOverlaysPassesThemOnAndLosesThemWhenEmptied) {
       {[](Ball* ball) { ball->SetTurretRadius(2); }, {Ball::kLaserEyeOverlay}},
       {[](Ball* ball) { ball->SetIsGravity(true); }, {Ball::kSnitchOverlay, Ball::kSnitchClosedOverlay}},
       {[](Ball* ball) { ball->SetIsMiniBomb(true); }, {Ball::kSeismicOverlay, Ball::kSeismicGlowOverlay}},
-      {[](Ball* ball) { ball->SetIsColorRandomizer(true); }, {Ball::kPaintBallOverlay, Ball::kPaintBallGlowOverlay}},
-      {[](Ball* ball) { ball->SetIsColoringBomb(true); }, {Ball::kColorBombOverlay, Ball::kColorBombColorOverlay}},
+      {[](Ball* ball) { ball->SetIsColorRandomizer(true); },
+       {Ball::kPaintBallOverlay, Ball::kPaintBallGlowOverlay}},
+      {[](Ball* ball) { ball->SetIsColoringBomb(true); },
+       {Ball::kColorBombOverlay, Ball::kColorBombColorOverlay}},
       {[](Ball* ball) { ball->SetColor(kBlackHole), ball->updateSprite(); }, {Ball::kBlackHoleOverlay}},
       {[](Ball* ball) { ball->SetShield(1); }, {}},
   };

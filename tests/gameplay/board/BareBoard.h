@@ -55,7 +55,8 @@ class BareBoard : public testing::Test {
     engine::Scene* scene = engine::Scene::createWith(screen);
     scene->setScene();
     engine::Director::getInstance()->replaceScene(scene);
-    engine::Audio::getInstance()->setEffectObserver([this](const std::string& file) { heard.push_back(file); });
+    engine::Audio::getInstance()->setEffectObserver(
+        [this](const std::string& file) { heard.push_back(file); });
   }
 
   void start(std::vector<std::string> rows) {

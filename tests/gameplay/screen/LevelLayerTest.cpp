@@ -130,7 +130,8 @@ TEST_F(BaseScreen, PotsPayByTheirPlaceAndSwallowTheBubble) {
     EXPECT_EQ(screen->GetRules()->GetScore() - before, points);
     EXPECT_GT(faller->GetPosition().y, 100);
   }
-  EXPECT_EQ(heard, (std::vector<std::string>{"sounds_ogg/bell1.ogg", "sounds_ogg/bell2.ogg", "sounds_ogg/bell3.ogg"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"sounds_ogg/bell1.ogg", "sounds_ogg/bell2.ogg",
+                                             "sounds_ogg/bell3.ogg"}));
 }
 
 TEST_F(BaseScreen, TheComboBannerNeedsTenAndShowsOnceAtATime) {

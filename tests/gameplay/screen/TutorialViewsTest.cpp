@@ -52,7 +52,11 @@ TEST_F(TutorialViews, TheSpotlightCoversEveryPointOnceAndPulsesAroundItsSpot) {
   const auto& parts = highlight->getChildren();
   for (float x = 0.5f; x < 720; x += 17) {
     for (float y = 0.5f; y < 1280; y += 17) {
-      ASSERT_EQ(std::ranges::count_if(parts, [&](Node* part) { return part->containsWorldPoint({x, y}); }), 1);
+      ASSERT_EQ(std::ranges::count_if(parts,
+                                      [&](Node* part) {
+                                        return part->containsWorldPoint({x, y});
+                                      }),
+                1);
     }
   }
   EXPECT_LT(parts.back()->getWorldBoundingBox().center().distance(center), 0.01f);

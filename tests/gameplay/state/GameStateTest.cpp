@@ -30,7 +30,8 @@ TEST(GameState, OnlyAScoreAtOrBeyondTheFrontierMovesIt) {
   for (int index = 0; index < 7; ++index) shared().SetLevelsScores(index, 100);
   const struct {
     int index, score, frontier;
-  } steps[] = {{3, 500, 7}, {8, 0, 7}, {9, 1, 10}, {5, 0, 10}, {998, 5, 999}, {999, 100, 999}, {1000, 1, 999}};
+  } steps[] = {{3, 500, 7},   {8, 0, 7},       {9, 1, 10},    {5, 0, 10},
+               {998, 5, 999}, {999, 100, 999}, {1000, 1, 999}};
   for (const auto& step : steps) {
     shared().SetLevelsScores(step.index, step.score);
     EXPECT_EQ(shared().GetUserGreatestLevel(), step.frontier) << "after index " << step.index;
