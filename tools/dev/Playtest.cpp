@@ -56,7 +56,8 @@ struct Game {
 class Schedule {
  public:
   explicit Schedule(size_t count) {
-    void* memory = mmap(nullptr, count * sizeof(Game), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* memory =
+        mmap(nullptr, count * sizeof(Game), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED) throw std::runtime_error("not enough memory for that many games");
     games = {static_cast<Game*>(memory), count};
     std::uninitialized_default_construct(games.begin(), games.end());
@@ -108,7 +109,8 @@ class Playtest {
 
  private:
   std::span<Game> gamesOf(int level) const {
-    return schedule.games.subspan(static_cast<size_t>(level - options.firstLevel) * options.games, options.games);
+    return schedule.games.subspan(static_cast<size_t>(level - options.firstLevel) * options.games,
+                                  options.games);
   }
 
   bool isFinished(int level) const {
@@ -142,7 +144,8 @@ class Playtest {
         Game& game = gamesOf(level)[number];
         if (pid_t nobody = 0; !game.player.compare_exchange_strong(nobody, getpid())) continue;
         alarm(kWatchdogSeconds);
-        play(session, level, Random(Random(Random(options.seed).next() + level).next() + number).next(), game);
+        play(session, level, Random(Random(Random(options.seed).next() + level).next() + number).next(),
+             game);
         game.finished = true;
       }
     }
@@ -158,7 +161,8 @@ class Playtest {
   }
 
   void replaceCrashedPlayer(pid_t pid, int status) {
-    const auto game = std::ranges::find_if(schedule.games, [pid](const Game& g) { return g.player == pid && !g.finished; });
+    const auto game =
+        std::ranges::find_if(schedule.games, [pid](const Game& g) { return g.player == pid && !g.finished; });
     if (game == schedule.games.end()) throw std::runtime_error("the game failed outside a level");
     game->noteFault(WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "the game exited");
     game->finished = true;

@@ -9,12 +9,13 @@
 #include "Classes/services/storage/FBUserDefault.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/storage/Settings.h"
 #include "tools/dev/Condition.h"
 #include "tools/dev/Inspect.h"
-#include "engine/core/Json.h"
 #include "tools/dev/ScriptedHost.h"
 #include "tools/dev/Session.h"
+#include "tools/dev/bot/Bot.h"
 
 using namespace engine;
 
@@ -41,10 +42,13 @@ struct Call {
   int whole(std::size_t index, int low, int high) const {
     const auto value = parseInt(words[index]);
     if (value && *value >= low && *value <= high) return *value;
-    throw std::runtime_error(format("\"%s\" is not a whole number from %d to %d", words[index].c_str(), low, high));
+    throw std::runtime_error(
+        format("\"%s\" is not a whole number from %d to %d", words[index].c_str(), low, high));
   }
 
-  Vec2 point() const { return visibleSize().at(static_cast<float>(number(0, 0, 1)), static_cast<float>(number(1, 0, 1))); }
+  Vec2 point() const {
+    return visibleSize().at(static_cast<float>(number(0, 0, 1)), static_cast<float>(number(1, 0, 1)));
+  }
 
   /// Whether the first word is `yes`; it must be that or `no`.
   bool isFirstOf(const char* yes, const char* no) const {
@@ -55,7 +59,8 @@ struct Call {
 
 void tap(Call& call) {
   if (call.words.size() == 1) return call.session.tap(call.words[0]);
-  if (call.words[0] == "level") return call.session.tapLevel(call.whole(1, 1, puzzle::LevelsFactory::kLastLevel));
+  if (call.words[0] == "level")
+    return call.session.tapLevel(call.whole(1, 1, puzzle::LevelsFactory::kLastLevel));
   call.session.tap(call.point());
 }
 
@@ -77,7 +82,8 @@ void waitUntil(Call& call) {
 }
 
 void storeSetting(Call& call) {
-  if (const auto number = parseInt(call.words[1])) return Settings::getInstance()->setInt(call.words[0], *number);
+  if (const auto number = parseInt(call.words[1]))
+    return Settings::getInstance()->setInt(call.words[0], *number);
   Settings::getInstance()->setString(call.words[0], call.words[1]);
 }
 
@@ -87,6 +93,15 @@ void storeProgress(Call& call) {
   for (int index = 0; index < levels; ++index) {
     FBUserDefault::getInstance()->storeLevelResult(index, 1 + index % 3, kModestScore);
   }
+}
+
+void autoplay(Call& call) {
+  const Bot::Style style = call.isFirstOf("win", "lose") ? Bot::Style::Win : Bot::Style::Lose;
+  if (!call.session.waitUntil([] { return currentScreen() == "level"; }))
+    throw std::runtime_error("no level began");
+  Bot(call.session).playLevel(style);
+  if (!call.session.waitUntil([] { return !openPopups().empty(); }))
+    throw std::runtime_error("no popup opened");
 }
 
 struct Command {
@@ -105,7 +120,9 @@ constexpr Command kCommands[] = {
     {"key", 1, 1, [](Call& c) { c.session.pressKey(c.isFirstOf("back", "menu") ? Key::Back : Key::Menu); }},
     {"background", 0, 0, [](Call& c) { c.session.setInBackground(true); }},
     {"foreground", 0, 0, [](Call& c) { c.session.setInBackground(false); }},
-    {"clock", 1, 1, [](Call& c) { Clock::shiftWallClock(c.number(0, -kLongestClockShift, kLongestClockShift)); }},
+    {"clock", 1, 1,
+     [](Call& c) { Clock::shiftWallClock(c.number(0, -kLongestClockShift, kLongestClockShift)); }},
+    {"autoplay", 1, 1, autoplay},
     {"network", 0, 0, [](Call& c) { c.session.waitForNetwork(); }},
     {"host", 1, 2, [](Call& c) { c.session.getHost().runCommand(c.words); }},
     {"screenshot", 1, 1, [](Call& c) { c.session.saveScreenshot(c.words[0]); }},

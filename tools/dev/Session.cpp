@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Classes/gameplay/screen/LionTutorialLevelLayer.h"
+#include "Classes/gameplay/state/LevelsFactory.h"
+#include "Classes/levels/LevelCase.h"
 #include "Classes/shell/app/GameApplication.h"
 #include "Classes/shell/map/LevelsMapLayer.h"
 #include "engine/core/Clock.h"
@@ -15,6 +18,7 @@
 #include "engine/render/GlView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "tools/dev/Inspect.h"
 #include "tools/dev/ScriptedHost.h"
@@ -81,22 +85,40 @@ void Session::startLevel(int level) {
   require(canShoot, "a cannon that can shoot");
 }
 
+puzzle::ArcadeLevelLayer* Session::enterLevel(int level) {
+  const auto makeLevel = [level] { return LevelCase::getInstance()->GetLevelByIndex(level, -1); };
+  if (!makeLevel()) throw std::runtime_error(format("the catalogue has no level %d", level));
+  return enterLevel(makeLevel, level);
+}
+
+puzzle::ArcadeLevelLayer* Session::enterLevel(std::function<std::unique_ptr<LevelInitializer>()> makeLevel,
+                                              int number) {
+  if (currentScreen() != "level") goToMap();
+  puzzle::LevelsFactory::getInstance()->SetCurrentLevel(number);
+  puzzle::LevelsFactory::getInstance()->SetLevelSource([makeLevel](int) { return makeLevel(); });
+  Scene* scene = puzzle::LionTutorialLevelLayer::createScene({}, nullptr);
+  scene->setScene();
+  director().replaceScene(scene);
+  step();
+  return director().getRunningLayer<puzzle::ArcadeLevelLayer>();
+}
+
 void Session::require(const std::function<bool()>& condition, const char* what) {
   if (!waitUntil(condition)) throw std::runtime_error(format("waited in vain for %s", what));
 }
 
 void Session::step() {
-  director().step(Clock::kFrameSeconds);
+  director().step(frameSeconds_);
   // The frames stand still in the background, but the world does not.
-  if (inBackground_) Clock::shiftWallClock(Clock::kFrameSeconds);
+  if (inBackground_) Clock::shiftWallClock(frameSeconds_);
 }
 
 void Session::wait(float seconds) {
-  for (long frames = std::lround(seconds / Clock::kFrameSeconds); frames > 0; --frames) step();
+  for (long frames = std::lround(seconds / frameSeconds_); frames > 0; --frames) step();
 }
 
 bool Session::waitUntil(const std::function<bool()>& done, float limit) {
-  for (long frames = std::lround(limit / Clock::kFrameSeconds); !done(); --frames) {
+  for (long frames = std::lround(limit / frameSeconds_); !done(); --frames) {
     if (frames <= 0) return false;
     step();
   }

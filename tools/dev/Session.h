@@ -4,16 +4,22 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Geometry.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 
+class LevelInitializer;
 class ScriptedHost;
 
 namespace engine {
 class GlView;
 class Image;
 }  // namespace engine
+
+namespace puzzle {
+class ArcadeLevelLayer;
+}
 
 namespace dev {
 
@@ -46,7 +52,14 @@ class Session {
   void goToMap();
   /// From the map, by way of the level's button and its popup, until the cannon can shoot.
   void startLevel(int level);
+  /// Goes straight to a level screen, for any level of the catalogue or for a definition that `makeLevel`
+  /// builds for each attempt. It does not wait for the board to rise.
+  puzzle::ArcadeLevelLayer* enterLevel(int level);
+  puzzle::ArcadeLevelLayer* enterLevel(std::function<std::unique_ptr<LevelInitializer>()> makeLevel,
+                                       int number = 1);
 
+  /// Longer frames make the same game in fewer steps.
+  void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
   void step();
   void wait(float seconds);
   /// Steps until `done`; false when that takes more than `limit` seconds of game time.
@@ -76,6 +89,7 @@ class Session {
   void require(const std::function<bool()>& condition, const char* what);
 
   long seed_;
+  float frameSeconds_ = engine::Clock::kFrameSeconds;
   std::unique_ptr<TemporaryDirectory> temporaryData_;
   std::unique_ptr<engine::GlView> view_;
   ScriptedHost* host_;

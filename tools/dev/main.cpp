@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "Classes/levels/LevelCase.h"
 #include "engine/scene/WindowSize.h"
 #include "tools/dev/Exhibits.h"
+#include "tools/dev/LevelListing.h"
+#include "tools/dev/Playtest.h"
 #include "tools/dev/Script.h"
 #include "tools/dev/Session.h"
 
@@ -17,13 +20,51 @@ void addDrive(CLI::App& app) {
   static dev::SessionOptions options;
   CLI::App& command = *app.add_subcommand("drive", "Launch the game and run the script on standard input");
   addSizeOption(command, options);
-  command.add_option("--data-dir", options.dataDirectory, "Where progress is saved (default: a temporary place)");
+  command.add_option("--data-dir", options.dataDirectory,
+                     "Where progress is saved (default: a temporary place)");
   command.add_option("--config", options.configFile, "The deployment settings");
   command.add_option("--seed", options.seed, "The seed of all randomness");
   command.callback([] {
     dev::Session session(options);
     session.launch();
     dev::runScript(session, std::cin, std::cout);
+  });
+}
+
+CLI::Option* addLevelOption(CLI::App& command, const char* name, int& level) {
+  return command.add_option(name, level, "A level's number")->check(CLI::Range(1, LevelCase::kLevelCount));
+}
+
+void requireOrder(int first, int last) {
+  if (first > last) throw std::runtime_error("the first level comes after the last");
+}
+
+void addLevels(CLI::App& app) {
+  static int first = 1, last = LevelCase::kLevelCount;
+  CLI::App& command = *app.add_subcommand("levels", "Print what the catalogue builds, one JSON line a level");
+  addLevelOption(command, "first", first);
+  addLevelOption(command, "last", last);
+  command.callback([&command] {
+    if (command.count("first") > command.count("last")) last = first;
+    requireOrder(first, last);
+    for (int level = first; level <= last; ++level) std::cout << dev::describeLevel(level) << '\n';
+  });
+}
+
+void addPlaytest(CLI::App& app) {
+  constexpr int kMostGames = 10'000;
+  static dev::PlaytestOptions options;
+  CLI::App& command =
+      *app.add_subcommand("playtest", "Have the bot play levels, and print one JSON line a level");
+  addLevelOption(command, "first", options.firstLevel)->required();
+  addLevelOption(command, "last", options.lastLevel)->required();
+  command.add_option("--games", options.games, "Games for each level (default: 20)")
+      ->check(CLI::Range(1, kMostGames));
+  command.add_option("--seed", options.seed, "The seed of all randomness");
+  command.callback([] {
+    requireOrder(options.firstLevel, options.lastLevel);
+    const int faults = dev::playtest(options, std::cout, std::cerr);
+    if (faults > 0) throw std::runtime_error(std::to_string(faults) + " of the games had a fault");
   });
 }
 
@@ -43,7 +84,8 @@ void addShow(CLI::App& app) {
       return;
     }
     if (file.empty()) throw std::runtime_error("show needs a name and a file, or --list");
-    if (!exhibits.contains(name)) throw std::runtime_error("nothing is called \"" + name + "\"; try show --list");
+    if (!exhibits.contains(name))
+      throw std::runtime_error("nothing is called \"" + name + "\"; try show --list");
     dev::Session session(options);
     exhibits.at(name)(session);
     session.saveScreenshot(file);
@@ -56,6 +98,8 @@ int main(int argc, char** argv) {
   CLI::App app("Runs Zindle Moor with no display, on stepped time and a scripted host.", "zindle-dev");
   app.require_subcommand(1);
   addDrive(app);
+  addLevels(app);
+  addPlaytest(app);
   addShow(app);
   try {
     app.parse(argc, argv);

@@ -42,6 +42,7 @@ class BallRope {
   /// The bubbles that dangle from the two ends, or null for each. The rope forgets them.
   std::array<Ball*, 2> TakeLoads();
 
+  std::array<Ball*, 2> GetLoads() const { return {ends[0].load, ends[1].load}; }
   int GetReleasedEnds() const { return ends[0].released + ends[1].released; }
   bool IsFullyReleased() const { return GetReleasedEnds() == 2; }
   engine::PhysicsSprite* GetTieA() const { return ends[0].tie.get(); }

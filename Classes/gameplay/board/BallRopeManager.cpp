@@ -33,6 +33,13 @@ const std::vector<BallRope*>& BallRopeManager::GetRopesForBall(const Ball* ball)
   return entry == ropesByBubble.end() ? empty_vec : entry->second;
 }
 
+std::vector<Ball*> BallRopeManager::GetDanglingBubbles() const {
+  std::vector<Ball*> dangling;
+  for (const auto& rope : ropes) std::ranges::copy(rope->GetLoads(), std::back_inserter(dangling));
+  std::erase(dangling, nullptr);
+  return dangling;
+}
+
 BallRope* BallRopeManager::BallShouldFall(Ball* ball) {
   BallRope* holder = nullptr;
   for (BallRope* rope : GetRopesForBall(ball)) {

@@ -22,6 +22,8 @@ class BallRopeManager {
   void addRope(Ball* a, Ball* b);
   /// The ropes that are or were on `ball`; a freed one is null. Valid until the next `addRope`.
   const std::vector<BallRope*>& GetRopesForBall(const Ball* ball) const;
+  /// The bubbles that are on the board but in no cell.
+  std::vector<Ball*> GetDanglingBubbles() const;
 
   /// For a bubble that has lost its support: the rope that holds it now, or null. Its other ropes are freed.
   BallRope* BallShouldFall(Ball* ball);

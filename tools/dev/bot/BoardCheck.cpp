@@ -25,7 +25,8 @@ constexpr ListRule kListRules[] = {
     {"bomb", &BoardProtocol::GetBombList, [](const Ball* b) { return b->GetIsBomb(); }},
     {"water", &BoardProtocol::GetSpreadingList, [](const Ball* b) { return b->GetSpreadingType() != 0; }},
     {"cloud", &BoardProtocol::GetCloudList, [](const Ball* b) { return b->GetIsCloud(); }},
-    {"colouring bomb", &BoardProtocol::GetColorBombList, [](const Ball* b) { return b->GetIsColoringBomb(); }},
+    {"colouring bomb", &BoardProtocol::GetColorBombList,
+     [](const Ball* b) { return b->GetIsColoringBomb(); }},
     {"turret", &BoardProtocol::GetTurretList, [](const Ball* b) { return b->GetTurretRadius() != 0; }},
     {"winged", &BoardProtocol::GetGravityList, [](const Ball* b) { return b->GetIsGravity(); }},
 };
@@ -33,7 +34,8 @@ constexpr ListRule kListRules[] = {
 std::string findCensusFlaw(const BoardProtocol& board, const BallList& balls) {
   for (int color = kFirstNormalColor; color <= kCloud; ++color) {
     int count = 0;
-    for (const Ball* ball : balls) count += (ball->GetColor() == color) + (ball->GetSecondaryColor() == color);
+    for (const Ball* ball : balls)
+      count += (ball->GetColor() == color) + (ball->GetSecondaryColor() == color);
     const int listed = board.GetTotalBubbles(color);
     if (listed != count) return format("the census has %d of colour %d, the board %d", listed, color, count);
   }

@@ -18,7 +18,8 @@ constexpr float kWorthBesideDoll = 4;
 constexpr float kWinWorth = 1000;
 
 float ballWidthsBetween(Cell a, Cell b) {
-  return BoardProtocol::GetBallPosAt(a.row, a.col).distance(BoardProtocol::GetBallPosAt(b.row, b.col)) / ballWidth();
+  return BoardProtocol::GetBallPosAt(a.row, a.col).distance(BoardProtocol::GetBallPosAt(b.row, b.col)) /
+         ballWidth();
 }
 
 }  // namespace
@@ -81,7 +82,9 @@ BoardSketch::Cells BoardSketch::groupAt(Cell landing, int color) const {
 
 BoardSketch::Cells BoardSketch::flammableAmong(const Cells& cells) const {
   Cells flammable = cells;
-  std::erase_if(flammable, [this](Cell cell) { return !contains(cell) || !isPoppableColor(spots[indexOf(cell)].color); });
+  std::erase_if(flammable, [this](Cell cell) {
+    return !contains(cell) || !isPoppableColor(spots[indexOf(cell)].color);
+  });
   return flammable;
 }
 

@@ -25,7 +25,8 @@ constexpr float kLanternMargin = 6;
 
 }  // namespace
 
-Bot::Bot(Session& session) : session(session), screen(Director::getInstance()->getRunningLayer<ArcadeLevelLayer>()) {
+Bot::Bot(Session& session)
+    : session(session), screen(Director::getInstance()->getRunningLayer<ArcadeLevelLayer>()) {
   if (!screen) throw std::runtime_error("no level is being played");
 }
 
@@ -56,7 +57,8 @@ void Bot::takeBestShot() {
   ShotPlanner::Shot best = planner.bestShot(screen->GetMyBall()->GetColor());
   const ShotPlanner::Shot swapped = planner.bestShot(screen->GetNextBall()->GetColor());
   const ShotPlanner::Shot bomb = screen->HasBombLantern() ? planner.bestBomb() : ShotPlanner::Shot{};
-  const ShotPlanner::Shot fireball = screen->HasFireballLantern() ? planner.bestFireball() : ShotPlanner::Shot{};
+  const ShotPlanner::Shot fireball =
+      screen->HasFireballLantern() ? planner.bestFireball() : ShotPlanner::Shot{};
 
   if (std::max(bomb.worth, fireball.worth) > std::max({best.worth, swapped.worth, 0.f}) + kLanternMargin) {
     arm(bomb.worth > fireball.worth ? BoostTypes::Bomb : BoostTypes::Fireball);

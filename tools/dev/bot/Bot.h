@@ -18,8 +18,9 @@ struct PlayFault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A greedy player. It looks at the board, but acts only through touches: it shoots, swaps, and uses the lanterns
-/// that play has lit. It never buys anything. Whatever waits for the game throws `PlayFault` when it waits in vain.
+/// A greedy player. It looks at the board, but acts only through touches: it shoots, swaps, and uses the
+/// lanterns that play has lit. It never buys anything. Whatever waits for the game throws `PlayFault` when it
+/// waits in vain.
 class Bot {
  public:
   enum class Style { Win, Lose };

@@ -11,8 +11,8 @@ class BaseBubblesModeProtocol;
 
 namespace dev {
 
-/// Rates the shots that can be made now, looking one shot ahead. It traces paths with the game's own tracer, so
-/// it may only be made and used while the cannon is ready.
+/// Rates the shots that can be made now, looking one shot ahead. It traces paths with the game's own tracer,
+/// so it may only be made and used while the cannon is ready.
 class ShotPlanner {
  public:
   struct Shot {
