@@ -78,7 +78,7 @@ class ArcadeLevelLayer : public LevelLayer,
   /// These two are of the attempt's end, and of its score so far.
   bool IsLevelWon() const { return levelWon; }
   int GetCurrentStars() const { return currentStars; }
-  int GetDollsFreed() const;
+  int GetDollsFreed() const { return dollsFreed; }
 
   /// Starts the current level anew. Ignored while the previous replay's board is still rising. It deletes the
   /// rules, so they must not be the caller.
@@ -116,10 +116,10 @@ class ArcadeLevelLayer : public LevelLayer,
   void OnGameEnd(bool won, EOnGameEndReason reason) override;
   void OnGameOverAnimEnd() override;
 
-  void FireballLantern() override { lightLantern(BoostTypes::Fireball); }
+  void FireballLantern() override { LanternUpCommon(BoostTypes::Fireball, true); }
   void BombLantern() override;
-  void MultiColorLantern() override { lightLantern(BoostTypes::Multicolor); }
-  void DeathRowLantern() override { lightLantern(BoostTypes::DeathRow); }
+  void MultiColorLantern() override { LanternUpCommon(BoostTypes::Multicolor, true); }
+  void DeathRowLantern() override { LanternUpCommon(BoostTypes::DeathRow, true); }
   bool HasFireballLantern() override { return litLanterns.contains(BoostTypes::Fireball); }
   bool HasBombLantern() override { return litLanterns.contains(BoostTypes::Bomb); }
   bool HasMultiColorLantern() override { return litLanterns.contains(BoostTypes::Multicolor); }
@@ -161,7 +161,8 @@ class ArcadeLevelLayer : public LevelLayer,
   virtual void OnBoostClicked(engine::MenuItem* sender, bool again);
   /// Opens `boostPopup`, whose product is set.
   virtual void openLanternShop();
-  void BuyBoost(int product) override;
+  /// Runs when either shop has sold `product`.
+  virtual void BuyBoost(EPurchaseProduct product);
   virtual void BuyBoostClosed();
 
   // Power-ups, gifts and special bubbles: ArcadeLevelLayerExtras.cpp.
@@ -223,13 +224,13 @@ class ArcadeLevelLayer : public LevelLayer,
   void repositionLanterns();
   ArcadeBubblesMode::BoostMap emptyBoostsInHand();
   void forEachLantern(const std::function<void(Lantern&)>& visit) const;
-  void lightLantern(BoostTypes kind);
   void LanternUpCommon(BoostTypes kind, bool lit);
   void drawCharge(BoostTypes kind, int charge, int fullCharge);
   bool arm(BoostTypes kind, bool free);
   void useLitLantern(BoostTypes kind);
   void offerBoost(BoostTypes kind);
   void showBoostControls(bool shown);
+  void prepareShop(engine::RefPtr<PurchaseBoostPopup>& shop, EPurchaseProduct product, std::function<void()> onClosed);
 
   // ArcadeLevelLayerExtras.cpp
   void fillGiftTable();
@@ -244,7 +245,6 @@ class ArcadeLevelLayer : public LevelLayer,
   void ReplayGameMenu();
   void OpenStartPopup();
   void hideArmatureCallbackListenerForInfo();
-  void sell(engine::RefPtr<PurchaseBoostPopup>& shop, EPurchaseProduct product, std::function<void()> onClosed);
   void createOptionsPopup();
 
   // ArcadeLevelLayerEnd.cpp
@@ -253,11 +253,14 @@ class ArcadeLevelLayer : public LevelLayer,
   void offerVideo();
   void OutOfMovesPurchase();
   void ShowVideoClicked();
+  void showErrorOver(BasePopUp* popup, const std::string& title, const std::string& text,
+                     std::function<void()> onClosed);
   void CreateRating();
   void ShowRating();
 
   // ArcadeLevelLayerResult.cpp
   void CreatePostlevelPopup();
+  void recordOutcome();
   void showFriendsIfLoggedIn();
   void ReplayLevelClicked();
   void NextLevelClicked();
@@ -298,6 +301,7 @@ class ArcadeLevelLayer : public LevelLayer,
   int currentScore = 0;
   int currentStars = 0;
   int movesLeft = 0;
+  int dollsFreed = 0;
   int videosWatched = 0;
   bool isLastLevel = false;
   bool messageShown = false;

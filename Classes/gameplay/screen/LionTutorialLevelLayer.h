@@ -46,7 +46,7 @@ class LionTutorialLevelLayer : public ArcadeLevelLayer {
   void newGameButtonClicked() override;
   int GetNewColor() override;
 
-  /// A press of a lantern's button, also for a kind that the level does not offer.
+  /// A press of a lantern's button.
   virtual void OnBoostClicked(engine::MenuItem* sender);
 
   void SetTutorialState(ETutorialState state);
@@ -68,7 +68,7 @@ class LionTutorialLevelLayer : public ArcadeLevelLayer {
 
  private:
   void initRandomColors();
-  void markCells(std::initializer_list<Cell> cells, void (*mark)(Ball&));
+  void markCells(const std::vector<Cell>& cells, void (*mark)(Ball&));
   void ClearAllHints();
   void SetTutorialDone();
   void OpenTutorialPopup();

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/services/online/OnlineRecords.h"
+#include "engine/ui/TableView.h"
+
+namespace engine {
+class Widget;
+}
+
+namespace puzzle {
+
+/// The contents of the result popup's friends' panel: the friends' best scores of a level as a table, which
+/// stays behind a spinner until its first pictures and names have come, or else the button to log in.
+class FriendsScores : public engine::Node, private engine::TableViewDataSource {
+ public:
+  using Rows = std::vector<buSFriendsScoreForLevel>;
+
+  /// `popup` has the connect and me buttons, and must become an ancestor.
+  explicit FriendsScores(engine::Node* popup);
+
+  /// The state in which it is not known whether the player is logged in.
+  void hideButtons();
+  void offerLogin();
+  /// Asks the backend for the scores of `level`, which counts from 1.
+  void load(int level);
+
+  /// Takes `rows` and adds the player's own best. False, with no change, for another level than the last loaded.
+  bool setFriendsHighScores(Rows rows, int level);
+  const Rows& getRows() const { return friendsScores; }
+  const engine::TableView* getTable() const { return friendsTable; }
+
+ private:
+  class FriendCell;
+
+  engine::Size cellSizeForTable(engine::TableView* table) override;
+  int numberOfCellsInTableView(engine::TableView* table) override;
+  engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+
+  void CreateFacebookList();
+  void createSpinner();
+  void addOwnBest(int level);
+  void showRows();
+  void loadName(FriendCell* cell, const std::string& userId);
+  void FinishedFacebookFriendLoad();
+  void updateControls();
+  void MeButtonClicked();
+  int rowCount() const { return static_cast<int>(friendsScores.size()); }
+  /// The row count when the player has no row.
+  int ownRow() const;
+
+  engine::Node* const popup;
+  engine::TableView* friendsTable = nullptr;
+  engine::Node* spinner = nullptr;
+  engine::RefPtr<engine::Widget> friendItemTemplate;
+  /// From the highest score down.
+  Rows friendsScores;
+  /// Finished loads of pictures and names, less the names that were asked for.
+  int friendsLoaded = 0;
+  int friendsLevel = -1;
+};
+
+}  // namespace puzzle
