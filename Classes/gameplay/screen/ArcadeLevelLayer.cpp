@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "Classes/gameplay/screen/InGameMenu.h"
-#include "Classes/gameplay/screen/Lantern.h"
 #include "Classes/gameplay/screen/LevelProgress.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
-#include "Classes/gameplay/screen/PictureButton.h"
-#include "Classes/gameplay/screen/TopBar.h"
+#include "Classes/gameplay/screen/hud/InGameMenu.h"
+#include "Classes/gameplay/screen/hud/Lantern.h"
+#include "Classes/gameplay/screen/hud/PictureButton.h"
+#include "Classes/gameplay/screen/hud/TopBar.h"
 #include "Classes/gameplay/state/EaseLevels.h"
 #include "Classes/gameplay/state/EaseMechanism.h"
 #include "Classes/gameplay/state/LevelsFactory.h"
@@ -156,7 +156,8 @@ void ArcadeLevelLayer::createMovesCounter() {
 }
 
 void ArcadeLevelLayer::createSwapArrow() {
-  auto* arrow = createPictureButton("swap_arrow.png", ballWidth(), [this](MenuItem*) { DoSwap(); }, Pulse::kOn);
+  auto* arrow = createPictureButton(
+      "swap_arrow.png", ballWidth(), [this](MenuItem*) { DoSwap(); }, Pulse::kOn);
   arrow->setClickSound(false);
   arrow->setPosition(nextBallHome);
   arrow->runAction(act::forever(act::rotateBy(4, 360)));

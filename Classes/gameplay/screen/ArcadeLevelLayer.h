@@ -33,8 +33,8 @@ class Lantern;
 class ResultPopup;
 class TopBar;
 
-/// The level screen of the puzzle mode: the board screen with a budget, a top bar, the boost lanterns, an in-game
-/// menu and the popups of a level.
+/// The level screen of the puzzle mode: the board screen with a budget, a top bar, the boost lanterns, an
+/// in-game menu and the popups of a level.
 ///
 ///     playing -> win bonus ------------------------> [rating] -> result -> replay, next level or the map
 ///        |  ^-- moves bought or earned --.              ^
@@ -230,7 +230,8 @@ class ArcadeLevelLayer : public LevelLayer,
   void useLitLantern(BoostTypes kind);
   void offerBoost(BoostTypes kind);
   void showBoostControls(bool shown);
-  void prepareShop(engine::RefPtr<PurchaseBoostPopup>& shop, EPurchaseProduct product, std::function<void()> onClosed);
+  void prepareShop(engine::RefPtr<PurchaseBoostPopup>& shop, EPurchaseProduct product,
+                   std::function<void()> onClosed);
 
   // ArcadeLevelLayerExtras.cpp
   void fillGiftTable();

@@ -1,9 +1,9 @@
 // From the rules' verdict to the result popup: the banners, the continue offer and the rating prompt.
 
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
-#include "Classes/gameplay/screen/LevelBanners.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
-#include "Classes/gameplay/screen/RatingPopup.h"
+#include "Classes/gameplay/screen/hud/LevelBanners.h"
+#include "Classes/gameplay/screen/popups/RatingPopup.h"
 #include "Classes/gameplay/state/EaseLevels.h"
 #include "Classes/gameplay/state/FirstTimeEvent.h"
 #include "Classes/gameplay/state/LevelsFactory.h"
@@ -81,7 +81,8 @@ void ArcadeLevelLayer::ShowMoreLevelPopup() {
 void ArcadeLevelLayer::ClosedOpenedPopups() {
   // A shop that was asked for in this very frame is still waiting, and would open after the level's end.
   PopUpManager::getInstance()->CheckPopups();
-  for (BasePopUp* popup : std::initializer_list<BasePopUp*>{quitPopup, boostPopup, purchasePopup, continuePopup}) {
+  for (BasePopUp* popup :
+       std::initializer_list<BasePopUp*>{quitPopup, boostPopup, purchasePopup, continuePopup}) {
     if (popup && popup->IsOpen()) popup->Close();
   }
   if (coinsBar) coinsBar->slideOut();
@@ -158,7 +159,8 @@ void ArcadeLevelLayer::OutOfMovesPurchase() {
 
 void ArcadeLevelLayer::offerVideo() {
   ui::onClick(continuePopup, "watch_ads_ico", [this] { ShowVideoClicked(); });
-  for (const char* name : {"watch_ads_ico", "watch_ads_txt", "ads_popup"}) ui::setVisible(continuePopup, name, true);
+  for (const char* name : {"watch_ads_ico", "watch_ads_txt", "ads_popup"})
+    ui::setVisible(continuePopup, name, true);
 }
 
 void ArcadeLevelLayer::ShowVideoClicked() {
@@ -231,7 +233,8 @@ void ArcadeLevelLayer::openGameEndPopup() {
 }
 
 void ArcadeLevelLayer::CreateRating() {
-  ratingPopup = RatingPopup::create(this, [this] { gameEndPopup(); }, &ratingPopup);
+  ratingPopup = RatingPopup::create(
+      this, [this] { gameEndPopup(); }, &ratingPopup);
   addChild(ratingPopup, kRatingZ);
 }
 

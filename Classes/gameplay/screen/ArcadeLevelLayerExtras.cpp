@@ -3,11 +3,12 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "Classes/gameplay/board/BubblesNode.h"
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
-#include "Classes/gameplay/screen/Lantern.h"
-#include "Classes/gameplay/screen/PictureButton.h"
-#include "Classes/gameplay/screen/RewardPopups.h"
+#include "Classes/gameplay/screen/hud/Lantern.h"
+#include "Classes/gameplay/screen/hud/PictureButton.h"
+#include "Classes/gameplay/screen/popups/RewardPopups.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/shell/popups/BasePopUp.h"
 #include "Classes/shell/wallet/Boost.h"
@@ -64,7 +65,8 @@ void ArcadeLevelLayer::initExtraSoots() {
   extraShotsButton = createPictureButton(
       "extra_bubble_btn.png", 0.15f * body.width,
       [this](MenuItem*) { OpenPurchase(EPurchaseProduct::ExtraShots); }, Pulse::kOn);
-  extraShotsButton->setPosition(0.2f * body.width, body.height + extraShotsButton->getBoundingBox().size.height);
+  extraShotsButton->setPosition(0.2f * body.width,
+                                body.height + extraShotsButton->getBoundingBox().size.height);
 
   auto* label = BitmapLabel::create("+10", "title_font-export.fnt");
   label->scaleToWidth(extraShotsButton->getContentSize().width / 2);

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
-#include "Classes/gameplay/screen/Lantern.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
+#include "Classes/gameplay/screen/hud/Lantern.h"
 #include "Classes/gameplay/state/SharedConstants.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
@@ -180,8 +180,9 @@ void ArcadeLevelLayer::OpenPurchase(EPurchaseProduct product) {
 void ArcadeLevelLayer::prepareShop(RefPtr<PurchaseBoostPopup>& shop, EPurchaseProduct product,
                                    std::function<void()> onClosed) {
   if (shop) return shop->SetProduct(product);
-  shop = PurchaseBoostPopup::Create(this, PopupDirection::Horizontal, product, std::move(onClosed),
-                                    [this](EPurchaseProduct bought) { BuyBoost(bought); }, "level");
+  shop = PurchaseBoostPopup::Create(
+      this, PopupDirection::Horizontal, product, std::move(onClosed),
+      [this](EPurchaseProduct bought) { BuyBoost(bought); }, "level");
 }
 
 void ArcadeLevelLayer::BuyBoost(EPurchaseProduct product) {

@@ -1,11 +1,11 @@
 // Who has the controls, the in-game menu, and the popups that it and the keys open.
 
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
-#include "Classes/gameplay/screen/InGameMenu.h"
-#include "Classes/gameplay/screen/Lantern.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
-#include "Classes/gameplay/screen/RatingPopup.h"
-#include "Classes/gameplay/screen/TopBar.h"
+#include "Classes/gameplay/screen/hud/InGameMenu.h"
+#include "Classes/gameplay/screen/hud/Lantern.h"
+#include "Classes/gameplay/screen/hud/TopBar.h"
+#include "Classes/gameplay/screen/popups/RatingPopup.h"
 #include "Classes/gameplay/state/FirstTimeEvent.h"
 #include "Classes/gameplay/state/Settings.h"
 #include "Classes/gameplay/state/SharedFiles.h"
@@ -30,10 +30,12 @@ constexpr float kStartPopupSeconds = 1.4f;
 /// The layout also serves a mode with difficulties. Here their row goes, and the rows below it move up.
 void removeDifficultyRow(BasePopUp* options) {
   // Each moves before the one that takes its own place.
-  static constexpr std::pair<const char*, const char*> kMoves[]{
-      {"colorblind_txt", "choose_aming_txt"}, {"choose_aming_txt", "choose_difficulty_txt"},
-      {"colorblind_btn", "cross_aim"},        {"line_aim", "easy_btn"},
-      {"cross_aim", "hard_btn"},              {"tap_aim", "extreme_btn"}};
+  static constexpr std::pair<const char*, const char*> kMoves[]{{"colorblind_txt", "choose_aming_txt"},
+                                                                {"choose_aming_txt", "choose_difficulty_txt"},
+                                                                {"colorblind_btn", "cross_aim"},
+                                                                {"line_aim", "easy_btn"},
+                                                                {"cross_aim", "hard_btn"},
+                                                                {"tap_aim", "extreme_btn"}};
   for (const auto& [name, placeName] : kMoves) {
     Widget* widget = options->getChildByName(name);
     const Widget* place = options->getChildByName(placeName);
@@ -66,7 +68,8 @@ void ArcadeLevelLayer::lockControls() {
 }
 
 void ArcadeLevelLayer::unlockControls() {
-  const bool held = quitPopupOpen || inGameMenu->isOpen() || PopUpManager::getInstance()->IsTherePopupWaiting();
+  const bool held =
+      quitPopupOpen || inGameMenu->isOpen() || PopUpManager::getInstance()->IsTherePopupWaiting();
   if (!held && !arcadeMode->IsGameOver()) setControlsEnabled(true);
 }
 
@@ -134,7 +137,8 @@ void ArcadeLevelLayer::ExitGameMenu() {
     SharedMembers::getInstance()->noButtonClickSound = false;
     NoButtonClicked();
   };
-  quitPopup = BasePopUp::CreateVertical(this, "quit_game.json", "x_btn", resumeSilently, {.ownerSlot = &quitPopup});
+  quitPopup =
+      BasePopUp::CreateVertical(this, "quit_game.json", "x_btn", resumeSilently, {.ownerSlot = &quitPopup});
   if (!quitPopup) return;
   addChild(quitPopup, kPopupZ);
   quitPopupOpen = true;
@@ -181,8 +185,8 @@ void ArcadeLevelLayer::OpenStartPopup() {
   SharedMembers::getInstance()->startPopupSoundPlaying = SharedMembers::getInstance()->GetIfSound();
   playSound(SharedFiles::getInstance()->GetInGameStartSound());
   // The timer runs on the popup, so that it ends when the popup is closed early or replaced.
-  infoPopup->runAction(
-      act::sequence(act::delay(kStartPopupSeconds), act::call([this] { infoPopup->CloseWithPresetCallback(); })));
+  infoPopup->runAction(act::sequence(act::delay(kStartPopupSeconds),
+                                     act::call([this] { infoPopup->CloseWithPresetCallback(); })));
 }
 
 void ArcadeLevelLayer::hideArmatureCallbackListenerForInfo() {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Classes/gameplay/screen/AimLine.h"
+#include "Classes/gameplay/board/BubblesNode.h"
+#include "Classes/gameplay/board/DollsBubbleManager.h"
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
-#include "Classes/gameplay/screen/InGameMenu.h"
-#include "Classes/gameplay/screen/LevelBanners.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
-#include "Classes/gameplay/screen/TopBar.h"
+#include "Classes/gameplay/screen/hud/AimLine.h"
+#include "Classes/gameplay/screen/hud/InGameMenu.h"
+#include "Classes/gameplay/screen/hud/LevelBanners.h"
+#include "Classes/gameplay/screen/hud/TopBar.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/gameplay/state/Sound.h"
@@ -49,7 +51,8 @@ AimLineKind aimLineKindFor(BoostTypes boost) {
 }  // namespace
 
 bool ArcadeLevelLayer::AcceptsTouches() const {
-  const bool covered = inGameMenu->isOpen() || isOpen(quitPopup) || isOpen(boostPopup) || isOpen(continuePopup);
+  const bool covered =
+      inGameMenu->isOpen() || isOpen(quitPopup) || isOpen(boostPopup) || isOpen(continuePopup);
   return !covered && !inputBlocked && !boardMoving && !arcadeMode->IsGameOver();
 }
 
@@ -137,7 +140,8 @@ void ArcadeLevelLayer::DrawCombo(int count) {
 }
 
 void ArcadeLevelLayer::UpdateTarget() {
-  // One more refresh after the end catches the last doll; the bubbles that are shaken off then must not count.
+  // One more refresh after the end catches the last doll; the bubbles that are shaken off then must not
+  // count.
   if (arcadeMode->IsGameOver() && std::exchange(targetFinalUpdateDone, true)) return;
   updateTargetInner(0);
 }

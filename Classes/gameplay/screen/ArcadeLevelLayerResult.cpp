@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
-#include "Classes/gameplay/screen/FriendsScores.h"
 #include "Classes/gameplay/screen/LevelProgress.h"
-#include "Classes/gameplay/screen/ResultPopup.h"
+#include "Classes/gameplay/screen/popups/FriendsScores.h"
+#include "Classes/gameplay/screen/popups/ResultPopup.h"
 #include "Classes/gameplay/state/FirstTimeEvent.h"
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedFiles.h"

@@ -64,7 +64,8 @@ std::vector<buSLevelData> localRecordsNotIn(const std::vector<buSLevelData>& kno
 }
 
 /// Stores the backend's better results, and adds the device's better ones to `upload`.
-void exchangeBetterResults(const std::vector<buSLevelData>& remoteRecords, std::vector<buSLevelData>& upload) {
+void exchangeBetterResults(const std::vector<buSLevelData>& remoteRecords,
+                           std::vector<buSLevelData>& upload) {
   auto* factory = LevelsFactory::getInstance();
   const int levelOnScreen = factory->GetCurrentLevel();
   for (const buSLevelData& remote : remoteRecords) {

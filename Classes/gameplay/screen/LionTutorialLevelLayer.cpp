@@ -23,8 +23,8 @@ struct Lesson {
   const char* circle;
 };
 
-constexpr Lesson kCottonCandy{"Drop at least 10 bubbles", "at once for a cotton candy!", "tutorial_bomb_img.png",
-                              "tutorial_bomb_circle.png"};
+constexpr Lesson kCottonCandy{"Drop at least 10 bubbles", "at once for a cotton candy!",
+                              "tutorial_bomb_img.png", "tutorial_bomb_circle.png"};
 constexpr Lesson kFireball{"Make a 7 hits combo", "to get a fireball", "tutorial_combo_img.png",
                            "tutorial_combo_circle.png"};
 
@@ -54,8 +54,9 @@ Sprite* createPurchaseArrow(const Widget& button) {
   arrow->setScale(0);
   arrow->setRotation(-45);
   arrow->setPosition(back);
-  arrow->runAction(act::sequence(act::scaleTo(1, 2 * button.getScaleX()),
-                                 act::forever(act::sequence(act::moveTo(0.5f, forth), act::moveTo(0.5f, back)))));
+  arrow->runAction(
+      act::sequence(act::scaleTo(1, 2 * button.getScaleX()),
+                    act::forever(act::sequence(act::moveTo(0.5f, forth), act::moveTo(0.5f, back)))));
   return arrow;
 }
 

@@ -1,11 +1,11 @@
-#include "Classes/gameplay/screen/Lantern.h"
+#include "Classes/gameplay/screen/hud/Lantern.h"
 
 #include <algorithm>
 
 #include "Classes/gameplay/rules/BubbleEffects.h"
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
-#include "Classes/gameplay/screen/PictureButton.h"
+#include "Classes/gameplay/screen/hud/PictureButton.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "engine/actions/Actions.h"

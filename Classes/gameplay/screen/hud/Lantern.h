@@ -14,8 +14,8 @@ namespace puzzle {
 
 class DefaultBubbleMenuItem;
 
-/// The look of one boost's button beside the cannon: its charge bar, its glow and its hint arrow. What a press
-/// does, and whether the lantern is lit, is the level screen's business. The screen owns the nodes.
+/// The look of one boost's button beside the cannon: its charge bar, its glow and its hint arrow. What a
+/// press does, and whether the lantern is lit, is the level screen's business. The screen owns the nodes.
 class Lantern {
  public:
   /// The kinds that have the pictures for a lantern.

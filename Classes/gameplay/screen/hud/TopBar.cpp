@@ -1,4 +1,4 @@
-#include "Classes/gameplay/screen/TopBar.h"
+#include "Classes/gameplay/screen/hud/TopBar.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Classes/gameplay/screen/RatingPopup.h"
+#include "Classes/gameplay/screen/popups/RatingPopup.h"
 
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedFiles.h"

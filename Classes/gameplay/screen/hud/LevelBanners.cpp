@@ -1,4 +1,4 @@
-#include "Classes/gameplay/screen/LevelBanners.h"
+#include "Classes/gameplay/screen/hud/LevelBanners.h"
 
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"

@@ -8,8 +8,8 @@ namespace engine {
 class Node;
 }
 
-/// The pictures that the level screen shows for a moment. Each comes placed in screen space, ready to be added,
-/// and removes itself when it has played.
+/// The pictures that the level screen shows for a moment. Each comes placed in screen space, ready to be
+/// added, and removes itself when it has played.
 namespace puzzle::banners {
 
 /// A warning that pops up in the middle.

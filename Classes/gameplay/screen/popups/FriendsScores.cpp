@@ -1,4 +1,4 @@
-#include "Classes/gameplay/screen/FriendsScores.h"
+#include "Classes/gameplay/screen/popups/FriendsScores.h"
 
 #include <algorithm>
 
@@ -115,10 +115,11 @@ void FriendsScores::load(int level) {
   hideButtons();
   spinner->setOpacity(255);
   friendsLevel = level;
-  BubblesClient::getInstance()->buGetFriendsHighScores(
-      level - 1, [self = WeakPtr(this), level](const Rows& rows) {
-        if (self && self->setFriendsHighScores(rows, level)) self->showRows();
-      });
+  BubblesClient::getInstance()->buGetFriendsHighScores(level - 1,
+                                                       [self = WeakPtr(this), level](const Rows& rows) {
+                                                         if (self && self->setFriendsHighScores(rows, level))
+                                                           self->showRows();
+                                                       });
 }
 
 bool FriendsScores::setFriendsHighScores(Rows rows, int level) {
@@ -138,8 +139,8 @@ void FriendsScores::addOwnBest(int level) {
 }
 
 int FriendsScores::ownRow() const {
-  const auto row =
-      std::ranges::find(friendsScores, FBUserDefault::getInstance()->getUser(), &buSFriendsScoreForLevel::fbid);
+  const auto row = std::ranges::find(friendsScores, FBUserDefault::getInstance()->getUser(),
+                                     &buSFriendsScoreForLevel::fbid);
   return static_cast<int>(row - friendsScores.begin());
 }
 
@@ -187,7 +188,8 @@ void FriendsScores::FinishedFacebookFriendLoad() {
   const bool enoughLoaded = friendsLoaded >= std::min(rowCount(), kCellsInView);
   if (!enoughLoaded || friendsLevel < 0 || friendsTable->hasRunningActions()) return;
   spinner->runAction(act::fadeOut(0.5f));
-  friendsTable->runAction(act::sequence(act::delay(0.5f), act::show(), act::call([this] { updateControls(); })));
+  friendsTable->runAction(
+      act::sequence(act::delay(0.5f), act::show(), act::call([this] { updateControls(); })));
 }
 
 void FriendsScores::updateControls() {
@@ -199,7 +201,8 @@ void FriendsScores::MeButtonClicked() {
   int first = ownRow();
   if (first == rowCount()) return;
   if (rowCount() >= kCellsInView) first = std::min(first, rowCount() - kCellsInView);
-  friendsTable->setContentOffsetInDuration({-kCellSize.width * first, friendsTable->getContentOffset().y}, 0.15f);
+  friendsTable->setContentOffsetInDuration({-kCellSize.width * first, friendsTable->getContentOffset().y},
+                                           0.15f);
 }
 
 }  // namespace puzzle

@@ -1,4 +1,4 @@
-#include "Classes/gameplay/screen/AimLine.h"
+#include "Classes/gameplay/screen/hud/AimLine.h"
 
 #include <algorithm>
 

@@ -14,6 +14,7 @@ enum class AimLineKind {
 };
 
 /// Where the aim dots lie along a shot's `path`, which has at least two points. All in screen space.
-std::vector<engine::Vec2> layOutAimDots(std::vector<engine::Vec2> path, AimLineKind kind, std::size_t maxDots);
+std::vector<engine::Vec2> layOutAimDots(std::vector<engine::Vec2> path, AimLineKind kind,
+                                        std::size_t maxDots);
 
 }  // namespace puzzle

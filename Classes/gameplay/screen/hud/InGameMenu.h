@@ -28,7 +28,8 @@ class InGameMenu : public engine::Node {
   /// `topBar` is the beam that the round button sits on, in screen space.
   InGameMenu(const engine::Rect& topBar, const Handlers& handlers);
 
-  /// The closed column lies left of the screen, where it would show while the screen slides in from the right.
+  /// The closed column lies left of the screen, where it would show while the screen slides in from the
+  /// right.
   void onEnterTransitionDidFinish() override;
 
   bool isOpen() const { return inGameMenuOpen; }

@@ -10,8 +10,8 @@ namespace engine {
 class Node;
 }
 
-/// The two popups that show the player something gained. The caller adds them to the screen, and they are gone
-/// once they have closed. Creating one gives null when its layout cannot be read.
+/// The two popups that show the player something gained. The caller adds them to the screen, and they are
+/// gone once they have closed. Creating one gives null when its layout cannot be read.
 namespace puzzle {
 
 /// Empty, until one of the next two fills it.

@@ -13,8 +13,9 @@ class Sprite;
 
 namespace puzzle {
 
-/// The beam along the top of the level screen: the score, the score bar with its three stars, and the count of
-/// freed dolls. It sits at the screen's origin, so its space is the screen's. All its pointers are descendants.
+/// The beam along the top of the level screen: the score, the score bar with its three stars, and the count
+/// of freed dolls. It sits at the screen's origin, so its space is the screen's. All its pointers are
+/// descendants.
 class TopBar : public engine::Node {
  public:
   /// Takes `scoreLabel` in as a descendant; its text stays the caller's business.

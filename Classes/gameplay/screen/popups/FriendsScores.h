@@ -26,7 +26,8 @@ class FriendsScores : public engine::Node, private engine::TableViewDataSource {
   /// Asks the backend for the scores of `level`, which counts from 1.
   void load(int level);
 
-  /// Takes `rows` and adds the player's own best. False, with no change, for another level than the last loaded.
+  /// Takes `rows` and adds the player's own best. False, with no change, for another level than the last
+  /// loaded.
   bool setFriendsHighScores(Rows rows, int level);
   const Rows& getRows() const { return friendsScores; }
   const engine::TableView* getTable() const { return friendsTable; }

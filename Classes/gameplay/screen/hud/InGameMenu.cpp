@@ -1,8 +1,8 @@
-#include "Classes/gameplay/screen/InGameMenu.h"
+#include "Classes/gameplay/screen/hud/InGameMenu.h"
 
 #include <algorithm>
 
-#include "Classes/gameplay/screen/PictureButton.h"
+#include "Classes/gameplay/screen/hud/PictureButton.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/gameplay/state/Sound.h"

@@ -1,4 +1,4 @@
-#include "Classes/gameplay/screen/RewardPopups.h"
+#include "Classes/gameplay/screen/popups/RewardPopups.h"
 
 #include "Classes/effects/particles/circ_stars.h"
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
@@ -61,7 +61,8 @@ const char* unlockedText(BoostTypes kind) {
 }  // namespace
 
 BasePopUp* createSurprisePopup(Node* screen) {
-  BasePopUp* popup = BasePopUp::CreateVertical(screen, "popup_surprize.json", "", {}, {.removeWhenClosed = true});
+  BasePopUp* popup =
+      BasePopUp::CreateVertical(screen, "popup_surprize.json", "", {}, {.removeWhenClosed = true});
   spinShine(popup);
   ui::setVisible(popup, "points", false);
   ui::setVisible(popup, "gifts", false);
@@ -87,7 +88,8 @@ void showBoostGift(BasePopUp* surprise, BoostTypes kind) {
 void flyThrough(BasePopUp* surprise, std::function<void()> done) {
   surprise->runAction(act::sequence(act::ease(Easing::BackInOut, act::moveTo(0.6f, visibleSize().center())),
                                     act::delay(1.5f), act::moveTo(0.3f, visibleSize().at(0.5f, 2)),
-                                    act::call(std::move(done)), act::call([surprise] { surprise->Discard(); })));
+                                    act::call(std::move(done)),
+                                    act::call([surprise] { surprise->Discard(); })));
 }
 
 BasePopUp* createBoostUnlockedPopup(Node* screen, BoostTypes kind, std::function<void()> onClosed) {

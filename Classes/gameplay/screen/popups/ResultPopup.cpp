@@ -1,9 +1,9 @@
-#include "Classes/gameplay/screen/ResultPopup.h"
+#include "Classes/gameplay/screen/popups/ResultPopup.h"
 
 #include <algorithm>
 
 #include "Classes/effects/particles/new_star_spark.h"
-#include "Classes/gameplay/screen/FriendsScores.h"
+#include "Classes/gameplay/screen/popups/FriendsScores.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/Sound.h"
 #include "engine/actions/Actions.h"
