@@ -36,7 +36,8 @@ void handleButton(const SDL_MouseButtonEvent& event, const GlView& view) {
 
 }  // namespace
 
-MainLoop::MainLoop(GlView& view, Application& application) : view_(view), application_(application), pacer_(now()) {}
+MainLoop::MainLoop(GlView& view, Application& application)
+    : view_(view), application_(application), pacer_(now()) {}
 
 void MainLoop::run() {
   while (!Director::getInstance()->hasQuit()) {
@@ -72,7 +73,8 @@ void MainLoop::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return handleButton(event.button, view_);
     case SDL_MOUSEMOTION:
-      return InputDispatcher::getInstance()->touchMove(view_.windowToLogical({event.motion.x, event.motion.y}));
+      return InputDispatcher::getInstance()->touchMove(
+          view_.windowToLogical({event.motion.x, event.motion.y}));
   }
 }
 

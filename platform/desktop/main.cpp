@@ -31,31 +31,38 @@ struct Options {
 
 void describeOptions(CLI::App& app, Options& options) {
   const auto setSize = [&options](const std::string& text) { options.size = parseWindowSize(text); };
-  app.add_option_function<std::string>("--size", setSize, "The logical size (default: 720x1280)")->type_name("WxH");
-  app.add_option("--data-dir", options.dataDirectory, "Where progress is saved (default: $XDG_DATA_HOME/zindle-moor)")
+  app.add_option_function<std::string>("--size", setSize, "The logical size (default: 720x1280)")
+      ->type_name("WxH");
+  app.add_option("--data-dir", options.dataDirectory,
+                 "Where progress is saved (default: $XDG_DATA_HOME/zindle-moor)")
       ->type_name("DIR");
-  app.add_option("--config", options.configFile, "Deployment settings, as JSON (default: none, and no network)")
+  app.add_option("--config", options.configFile,
+                 "Deployment settings, as JSON (default: none, and no network)")
       ->type_name("FILE");
   app.set_version_flag("--version", std::string(kTitle) + " " ZINDLE_VERSION);
 }
 
 std::string defaultDataDirectory() {
   // The XDG rules have a relative path ignored.
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/zindle-moor";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zindle-moor";
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+    return std::string(data) + "/zindle-moor";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.local/share/zindle-moor";
   throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; give --data-dir");
 }
 
 void openStores(const Options& options) {
   if (!options.configFile.empty()) Deployment::getInstance()->load(options.configFile);
-  const std::string directory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
+  const std::string directory =
+      options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
   Settings::getInstance()->open(directory);
   CredentialStore::getInstance()->open(directory);
 }
 
 void requirePackage() {
   const std::string& root = FileUtils::getInstance()->getRoot();
-  if (!std::filesystem::is_directory(root)) throw std::runtime_error("the game's files are missing from " + root);
+  if (!std::filesystem::is_directory(root))
+    throw std::runtime_error("the game's files are missing from " + root);
 }
 
 void setIcon(GlView& view) {

@@ -23,7 +23,8 @@ double toNumber(const std::string& word) {
 
 }  // namespace
 
-Condition::Condition(const std::vector<std::string>& words) : member_(words.front()), claim_(words.begin() + 1, words.end()) {
+Condition::Condition(const std::vector<std::string>& words)
+    : member_(words.front()), claim_(words.begin() + 1, words.end()) {
   if (!describeState().has(member_)) throw std::runtime_error("the state has no " + member_);
 }
 

@@ -26,9 +26,11 @@ void showLayout(Session& session, const std::string& file) {
 }
 
 void addLayouts(Exhibits& exhibits) {
-  for (const auto& file : std::filesystem::recursive_directory_iterator(FileUtils::getInstance()->getRoot())) {
+  for (const auto& file :
+       std::filesystem::recursive_directory_iterator(FileUtils::getInstance()->getRoot())) {
     const std::filesystem::path name = file.path().filename();
-    const bool isLayout = name.extension() == ".json" && name != "kit.json" && !name.string().starts_with('.');
+    const bool isLayout =
+        name.extension() == ".json" && name != "kit.json" && !name.string().starts_with('.');
     if (isLayout) exhibits[name.stem()] = [name](Session& session) { showLayout(session, name); };
   }
 }

@@ -69,10 +69,11 @@ std::vector<std::string> buttonNames() {
 
 void describeLevel(Dictionary& state) {
   const auto* screen = runningLayer<puzzle::ArcadeLevelLayer>();
+  const puzzle::ArcadeBubblesMode* rules = screen ? screen->GetArcadeMode() : nullptr;
   state["level"] = puzzle::LevelsFactory::getInstance()->GetCurrentLevel();
-  state["moves"] = screen ? screen->GetMovesLeft() : 0;
-  state["score"] = screen ? screen->GetCurrentScore() : 0;
-  state["dolls"] = screen ? screen->GetDollsLeft() : 0;
+  state["moves"] = rules ? rules->GetCurrentMoves() : 0;
+  state["score"] = rules ? rules->GetScore() : 0;
+  state["dolls"] = rules ? screen->GetDollsFreed() : 0;
   state["can_shoot"] = canShoot();
 }
 
@@ -126,7 +127,9 @@ std::optional<Vec2> findButton(const std::string& name) {
 
 bool canShoot() {
   const auto* screen = runningLayer<puzzle::ArcadeLevelLayer>();
-  return screen && InputDispatcher::getInstance()->isAcceptingInput() && screen->CanShoot();
+  if (!screen || !InputDispatcher::getInstance()->isAcceptingInput()) return false;
+  return screen->isTouchEnabled() && screen->AcceptsTouches() &&
+         screen->GetArcadeMode()->CanFire(screen->GetCurrentBall());
 }
 
 Value describeState() {

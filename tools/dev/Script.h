@@ -7,8 +7,8 @@ namespace dev {
 
 class Session;
 
-/// Runs the commands of a `drive` script (docs/development.md) on a launched session. `state` prints to `out`.
-/// The first command that fails throws std::runtime_error, with its line's number and text.
+/// Runs the commands of a `drive` script (docs/development.md) on a launched session. `state` prints to
+/// `out`. The first command that fails throws std::runtime_error, with its line's number and text.
 void runScript(Session& session, std::istream& script, std::ostream& out);
 /// The same for a script in a string, printing to standard output.
 void runScript(Session& session, const std::string& script);

@@ -37,8 +37,9 @@ TEST_F(Actions, StartingRunsNothingUntilTheNextUpdate) {
 }
 
 TEST_F(Actions, ALongFrameSkipsNoStepAndCarriesItsLeftOverTime) {
-  node->runAction(act::sequence(note('a'), act::delay(0), act::repeat(act::sequence(act::delay(0.1f), note('b')), 2),
-                                act::spawn(act::delay(0.1f), note('c'), act::delay(0.3f)), act::moveTo(1, {100, 0})));
+  node->runAction(
+      act::sequence(note('a'), act::delay(0), act::repeat(act::sequence(act::delay(0.1f), note('b')), 2),
+                    act::spawn(act::delay(0.1f), note('c'), act::delay(0.3f)), act::moveTo(1, {100, 0})));
   stepOneFrameOf(1);
   EXPECT_EQ(log, "abbc");
   EXPECT_NEAR(node->getPositionX(), 50, 0.01);
@@ -69,7 +70,8 @@ TEST_F(Actions, AMoveToReadsItsStartLateAndTheLaterOfTwoWins) {
 
 TEST_F(Actions, OverlappingRecoilsEndWhereTheyBegan) {
   for (int i = 0; i < 5; ++i) {
-    node->runAction(act::sequence(act::moveBy(0.1f, {3, 20}), act::ease(Easing::BackOut, act::moveBy(0.2f, {-3, -20}))));
+    node->runAction(
+        act::sequence(act::moveBy(0.1f, {3, 20}), act::ease(Easing::BackOut, act::moveBy(0.2f, {-3, -20}))));
     stepFrames(4);
   }
   stepSeconds(1);

@@ -38,7 +38,8 @@ TEST(Json, RoundTripsAndReadsLenientlyWhatIsNotThere) {
 }
 
 TEST(Json, RefusesAnythingButOneWholeValue) {
-  for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string("{} x"), std::string(100000, '[')}) {
+  for (const std::string& text :
+       {std::string(), std::string("{\"a\":"), std::string("{} x"), std::string(100000, '[')}) {
     EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
   }
 }
@@ -81,7 +82,8 @@ TEST(Clock, SteppedTimeMovesOnlyWithFramesAndShifts) {
 
 TEST(WindowSize, TakesOnlyUprightSizesInRange) {
   EXPECT_EQ(parseWindowSize("1080x2400"), Size(1080, 2400));
-  for (const char* bad : {"", "720", "720x", "x", "720x1280x3", "0x0", "-720x1280", "1280x720", "300x4000", "720x99999999999"}) {
+  for (const char* bad : {"", "720", "720x", "x", "720x1280x3", "0x0", "-720x1280", "1280x720", "300x4000",
+                          "720x99999999999"}) {
     EXPECT_THROW(parseWindowSize(bad), std::invalid_argument) << bad;
   }
 }

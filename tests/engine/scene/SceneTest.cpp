@@ -140,7 +140,8 @@ TEST(Director, APushedOverSceneOnlyExits) {
 
 TEST(Director, DuringATransitionBothScenesDrawAndInputIsOff) {
   show(Probe::create("old"));
-  director().replaceScene(transition::moveIn(0.2f, Scene::createWith(Probe::create("new")), transition::Edge::Right));
+  director().replaceScene(
+      transition::moveIn(0.2f, Scene::createWith(Probe::create("new")), transition::Edge::Right));
   stepFrames(3);
   test::tapAt({});
   input().keyReleased(Key::Back);
