@@ -126,10 +126,10 @@ std::optional<Vec2> findButton(const std::string& name) {
 }
 
 bool canShoot() {
-  const auto* screen = runningLayer<puzzle::ArcadeLevelLayer>();
+  auto* screen = runningLayer<puzzle::ArcadeLevelLayer>();
   if (!screen || !InputDispatcher::getInstance()->isAcceptingInput()) return false;
   return screen->isTouchEnabled() && screen->AcceptsTouches() &&
-         screen->GetArcadeMode()->CanFire(screen->GetCurrentBall());
+         screen->GetArcadeMode()->CanFire(screen->GetMyBall());
 }
 
 Value describeState() {

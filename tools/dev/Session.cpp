@@ -9,6 +9,7 @@
 #include "Classes/levels/LevelCase.h"
 #include "Classes/shell/app/GameApplication.h"
 #include "Classes/shell/map/LevelsMapLayer.h"
+#include "Classes/shell/widgets/DefaultBubbleMenuItem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"

@@ -94,8 +94,14 @@ void FriendsScores::createSpinner() {
   spinner->setScale(0.8f);
   spinner->setPosition(390, 105);
   spinner->setOpacity(0);
-  spinner->runAction(act::forever(act::rotateBy(0.2f, 360)));
   addChild(spinner);
+}
+
+void FriendsScores::onEnter() {
+  Node::onEnter();
+  // The map's panel outlives its scenes, and each stops the spinner as it goes.
+  constexpr int kSpinTag = 1;
+  if (!spinner->hasAction(kSpinTag)) spinner->runAction(act::forever(act::rotateBy(0.2f, 360)), kSpinTag);
 }
 
 void FriendsScores::hideButtons() {
@@ -104,8 +110,16 @@ void FriendsScores::hideButtons() {
 }
 
 void FriendsScores::offerLogin() {
+  clear();
   ui::setAvailable(popup, "connect_btn", true);
+}
+
+void FriendsScores::clear() {
+  hideButtons();
   friendsLevel = -1;
+  friendsLoaded = 0;
+  friendsScores.clear();
+  friendsTable->reloadData();
   friendsTable->stopAllActions();
   friendsTable->setVisible(false);
   spinner->setOpacity(0);

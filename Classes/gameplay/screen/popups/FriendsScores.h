@@ -11,7 +11,7 @@ class Widget;
 
 namespace puzzle {
 
-/// The contents of the result popup's friends' panel: the friends' best scores of a level as a table, which
+/// The contents of a popup's friends' panel: the friends' best scores of a level as a table, which
 /// stays behind a spinner until its first pictures and names have come, or else the button to log in.
 class FriendsScores : public engine::Node, private engine::TableViewDataSource {
  public:
@@ -19,9 +19,12 @@ class FriendsScores : public engine::Node, private engine::TableViewDataSource {
 
   /// `popup` has the connect and me buttons, and must become an ancestor.
   explicit FriendsScores(engine::Node* popup);
+  void onEnter() override;
 
   /// The state in which it is not known whether the player is logged in.
   void hideButtons();
+  /// Forgets the scores shown or being loaded, and hides the buttons.
+  void clear();
   void offerLogin();
   /// Asks the backend for the scores of `level`, which counts from 1.
   void load(int level);
