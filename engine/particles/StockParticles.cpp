@@ -40,13 +40,13 @@ ParticleSystem* galaxy() {
       .life = {0.6f, 0.2f},
       .angle = {0, 180},
       .positionVariance = {4, 4},
-      .startSize = {15, 5},
+      .startSize = {12, 4},
       .endSize = {2, 0},
       .startColor = {.mean = {0.6f, 0.45f, 1, 1}},
       .endColor = {.mean = {0.3f, 0.1f, 0.6f, 0}},
-      .speed = {85, 25},
-      .radialAcceleration = {-140, 0},
-      .tangentialAcceleration = {260, 60},
+      .speed = {135, 35},
+      .radialAcceleration = {-260, 0},
+      .tangentialAcceleration = {380, 80},
   };
   return ParticleSystem::create(kGalaxy, getSoftDot());
 }
