@@ -58,6 +58,7 @@ class BasePopUp : public engine::WidgetLayer {
   static BasePopUp* CreateNoAnimate(Node* parent, const std::string& layoutFile,
                                     const std::string& closeButtonName, Callback closeCallback = {},
                                     const PopupOptions& options = {});
+  ~BasePopUp() override;
 
   // Opening. An open popup stays as it is. `onOpening`, or else the stored open call-back, runs as the motion
   // starts; a popup without animation runs neither.
@@ -84,6 +85,8 @@ class BasePopUp : public engine::WidgetLayer {
   bool IsOpen() const { return open; }
   bool IsClosing() const { return closing; }
   bool IsSteppedAside() const { return steppedAside; }
+  /// True once a close has destroyed it, or its screen is gone. It cannot open again.
+  bool IsDefunct() const { return !screen; }
 
   void SetOpenCallBack(Callback callback) { openCallback = std::move(callback); }
   void SetCloseCallback(Callback callback) { closeCallback = std::move(callback); }
@@ -114,6 +117,7 @@ class BasePopUp : public engine::WidgetLayer {
   void PurchasingAction(std::string_view buttonName, engine::Widget* container = nullptr);
   void BeforePurchasingAction(std::string_view buttonName, engine::Widget* container = nullptr);
 
+  void onEnter() override;
   bool letsWidgetsTakeTouches() const override;
   void onKeyReleased(engine::Key key) override;
 
@@ -138,12 +142,14 @@ class BasePopUp : public engine::WidgetLayer {
   void wireCloseButton(const std::string& name);
 
   void beginOpening();
-  void beginClosing();
+  /// False when there is nothing to close.
+  bool beginClosing();
   engine::ActionPtr createEntry();
   engine::ActionPtr createExit() const;
   void fadeDimLayer(float duration, float opacity);
   void setScreenKeysEnabled(bool enabled);
   void Closed();
+  void putAway();
   void destroy();
   void setBusy(std::string_view buttonName, engine::Widget* container, bool busy);
 

@@ -27,11 +27,20 @@ class BubbleMenuItemBase : public engine::MenuItemImage {
   void selected() override;
 
  protected:
+  /// A new autoreleased item, set up by one of its initialisers. Null when that fails.
+  template <class Item, class... Parameters, class... Arguments>
+  static Item* createBy(bool (Item::*initialiser)(Parameters...), const Arguments&... arguments) {
+    Item* item = engine::makeAutoreleased<Item>();
+    return (item->*initialiser)(arguments...) ? item : nullptr;
+  }
+
   /// The scale at which a picture is a third as wide as the window.
   static float thirdOfWindowScale(const engine::Node& picture);
   /// The scale of a button with a TrueType text.
   static engine::Vec2 textButtonScale();
   static engine::Sprite* createTextButtonFace(bool clicked);
+  /// Null for an empty name.
+  static engine::Sprite* createIcon(const std::string& file);
   /// A sprite of `frame` with one of `overlay` on its middle.
   static engine::Sprite* createDoubleImage(engine::SpriteFrame* frame, engine::SpriteFrame* overlay);
 
