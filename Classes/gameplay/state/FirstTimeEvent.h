@@ -8,6 +8,7 @@ enum FirstTimeEvent : int {
   /// Levels 1 to 5 follow one another.
   kFteStartedLevel1 = 1,
   kFteBoughtProduct = 6,
+  kFtePressedPlay = 9,
   kFteAskedForVideo = 12,
   /// Levels 1 to 5 follow one another in both of these.
   kFteWonLevel1 = 13,

@@ -118,6 +118,10 @@ class SharedMembers {
   // What one screen leaves for another.
 
   bool justLaunched = false;
+  /// The host's word, at launch, on whether this is a new installation.
+  bool newUser = false;
+  /// -1 at launch and after a reset of progress.
+  int lastStarsShown = -1;
   bool inLevel = false;
   bool superAimPicked = false;
   bool superSwapPicked = false;

@@ -86,11 +86,10 @@ void SettingsPopupMethods::FacebookPopupClosed() {
 void SettingsPopupMethods::ConnectToFacebookClickedPartOne() {
   menu_actions::playClick();
   closeSettings();
-  if (!isOnline()) {
-    // In front of the popup whose button was tapped: behind it, each tap would add an error for later.
-    return PopUpManager::getInstance()->PushImmediately(ELayersType::Current, createNoInternetPopup());
-  }
+  // Offline too, or the error would wait behind it unseen.
   if (connectPopup) connectPopup->CloseWithPresetCallback();
+  if (!isOnline())
+    return PopUpManager::getInstance()->PushToFront(ELayersType::Current, createNoInternetPopup());
   openLoadingFaceBookPopUp();
 }
 
