@@ -169,6 +169,7 @@ class ArcadeLevelLayer : public LevelLayer,
   virtual void HandlePowerups(const SExtraArcadePowerups& powerups);
 
   // The menu and the popups: ArcadeLevelLayerMenu.cpp.
+  virtual void setControlsEnabled(bool enabled);
   void lockControls();
   /// Gives the controls back, unless the level is over, or the menu or a popup still holds them.
   void unlockControls();
@@ -242,7 +243,6 @@ class ArcadeLevelLayer : public LevelLayer,
 
   // ArcadeLevelLayerMenu.cpp
   void CreateInGameMenu();
-  void setControlsEnabled(bool enabled);
   void ReplayGameMenu();
   void OpenStartPopup();
   void hideArmatureCallbackListenerForInfo();

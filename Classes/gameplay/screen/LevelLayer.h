@@ -162,7 +162,9 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   /// Brings the board up and unlocks the cannon.
   virtual void scrollBoardIn();
 
-  /// Moves the board and its followers to `y`, then calls `done` and unlocks the cannon.
+  /// Moves the board and its followers to `y`, then calls `done`.
+  void glideBoardTo(float y, float duration, std::function<void()> done);
+  /// The same with the cannon locked on the way. A board that is there already calls `done` at once.
   void slideBoardTo(float y, float duration, std::function<void()> done);
   /// Lets ropes come to rest before they are first seen.
   void settlePhysics();

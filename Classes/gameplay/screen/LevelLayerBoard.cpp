@@ -160,19 +160,21 @@ void LevelLayer::MoveBoard(bool /*ignore*/, bool /*reset*/, int /*kind*/, int ro
 
 void LevelLayer::slideBoardTo(float y, float duration, std::function<void()> done) {
   rules->SetIfTouched(true);
-  const Vec2 goal{0, y};
-  if (bubblesNode->getPosition() == goal) {
+  if (bubblesNode->getPositionY() == y) {
     boardMoving = false;
     done();
     return;
   }
-  const auto unlock = [this] {
+  glideBoardTo(y, duration, [this, done = std::move(done)] {
+    done();
     rules->SetIfTouched(false);
     boardMoving = false;
-  };
-  bubblesNode->runAction(
-      act::sequence(act::moveTo(duration, goal), act::call(std::move(done)), act::call(unlock)));
-  for (Node* follower : boardFollowers) follower->runAction(act::moveTo(duration, goal));
+  });
+}
+
+void LevelLayer::glideBoardTo(float y, float duration, std::function<void()> done) {
+  bubblesNode->runAction(act::sequence(act::moveTo(duration, {0, y}), act::call(std::move(done))));
+  for (Node* follower : boardFollowers) follower->runAction(act::moveTo(duration, {0, y}));
 }
 
 }  // namespace puzzle
