@@ -93,8 +93,10 @@ TEST_F(JniHostTest, ReachesEveryMethodWithItsArgumentsInOrder) {
   EXPECT_JAVA_CALL(client->fbLogout(nullptr), "Facebook.Logout[]");
   EXPECT_JAVA_CALL(client->fbIsLoggedIn(nullptr), "Facebook.IsLoggedIn[]");
   EXPECT_JAVA_CALL(client->fbInviteFriends(), "Facebook.InviteFriends[]");
-  EXPECT_JAVA_CALL(client->fbShare("a", "b", "c", {"app", "share", "score"}), "Facebook.ShareOnFacebook[a, b, c, share, score, app]");
-  EXPECT_JAVA_CALL(client->fbOpenShareDialog("a", "b", "c", "d", "e", nullptr), "Facebook.ShareOnFacebook[a, b, c, d, e]");
+  EXPECT_JAVA_CALL(client->fbShare("a", "b", "c", {"app", "share", "score"}),
+                   "Facebook.ShareOnFacebook[a, b, c, share, score, app]");
+  EXPECT_JAVA_CALL(client->fbOpenShareDialog("a", "b", "c", "d", "e", nullptr),
+                   "Facebook.ShareOnFacebook[a, b, c, d, e]");
 
   AdmobHelper* ads = AdmobHelper::getInstance();
   EXPECT_JAVA_CALL(client->rateUsClicked(), "ZindleOriginal.rateUsClicked[]");
@@ -104,7 +106,8 @@ TEST_F(JniHostTest, ReachesEveryMethodWithItsArgumentsInOrder) {
   EXPECT_JAVA_CALL(VideoAds::getInstance()->Hide(), "VideoAds.Hide[]");
 
   Notifications* notifications = Notifications::getInstance();
-  EXPECT_JAVA_CALL(notifications->ScheduleNotification(2, "a", "b"), "Notifications.ScheduleNotification[2, a, b]");
+  EXPECT_JAVA_CALL(notifications->ScheduleNotification(2, "a", "b"),
+                   "Notifications.ScheduleNotification[2, a, b]");
   EXPECT_JAVA_CALL(notifications->ClearAllNotifications(), "Notifications.ClearAllNotifications[]");
 
   auto* milestones = classic::AchievementsClient::getInstance();
@@ -120,8 +123,10 @@ TEST_F(JniHostTest, ReachesEveryMethodWithItsArgumentsInOrder) {
 
   GooglePlayServices* services = GooglePlayServices::getInstance();
   EXPECT_JAVA_CALL(services->connnect(), "GooglePlayServices.connect[]");
-  EXPECT_JAVA_CALL(services->publishAchievement(EAchievementType::STARS_7_20), "GooglePlayServices.submitAchievement[89]");
-  EXPECT_JAVA_CALL(services->publishIncreamentAchievement(EAchievementType::FIREBALL_1, 2), "GooglePlayServices.submitAchieveProgress[19, 2]");
+  EXPECT_JAVA_CALL(services->publishAchievement(EAchievementType::STARS_7_20),
+                   "GooglePlayServices.submitAchievement[89]");
+  EXPECT_JAVA_CALL(services->publishIncreamentAchievement(EAchievementType::FIREBALL_1, 2),
+                   "GooglePlayServices.submitAchieveProgress[19, 2]");
   EXPECT_JAVA_CALL(services->submitLevelForLeaderboard(8), "GooglePlayServices.submitLvl[8]");
   EXPECT_JAVA_CALL(services->publishEvent(EGoogleEventType{3}, 4), "GooglePlayServices.submitEvent[3, 4]");
   EXPECT_JAVA_CALL(services->showAchievements(), "GooglePlayServices.showAchievements[]");
@@ -135,7 +140,8 @@ TEST_F(JniHostTest, ReachesEveryMethodWithItsArgumentsInOrder) {
   EXPECT_JAVA_CALL(promotions->adClicked(ad), "CrossPromotionBridge.adClicked[fen, unit]");
   EXPECT_JAVA_CALL(promotions->adDissmissed(), "CrossPromotionBridge.adDissmissed[]");
   EXPECT_JAVA_CALL(promotions->extraDelay(), "CrossPromotionBridge.extraDelay[]");
-  EXPECT_JAVA_CALL(promotions->setPromotionalAdsEnabled(true), "CrossPromotionBridge.setPromotionalAdsEnabled[true]");
+  EXPECT_JAVA_CALL(promotions->setPromotionalAdsEnabled(true),
+                   "CrossPromotionBridge.setPromotionalAdsEnabled[true]");
 }
 
 TEST_F(JniHostTest, ReadsBackEveryKindOfResult) {
@@ -167,7 +173,8 @@ TEST_F(JniHostTest, TakesWhatIsMissingOrThrowsAsNotFound) {
   const HostMethod unreachable[] = {{"com/zindle/app/Missing", "getDeviceId", "()Ljava/lang/String;"},
                                     {NativeActivityClassName, "missing", "()V"},
                                     {NativeActivityClassName, "getDeviceId", "()I"}};
-  for (const HostMethod& method : unreachable) EXPECT_FALSE(method.exists() || method().wasReached()) << method.name;
+  for (const HostMethod& method : unreachable)
+    EXPECT_FALSE(method.exists() || method().wasReached()) << method.name;
 
   const HostMethod takesAnInt{NativeActivityClassName, "submitScore", "(I)V"};
   EXPECT_FALSE(takesAnInt("text").wasReached());
@@ -185,7 +192,8 @@ TEST_F(JniHostTest, HearsCallBacksFromJavaThreads) {
 
   const auto sendRequest = [&](const char* recipientCount) {
     return awaitAnswer<fbSSendRequest>([&](auto done) {
-      client->fbSendRequestToFriends(recipientCount, "b", std::nullopt, fbERequestType::AskFor, "c", fbERequestFilter::None, {{"7", ""}}, {},
+      client->fbSendRequestToFriends(recipientCount, "b", std::nullopt, fbERequestType::AskFor, "c",
+                                     fbERequestFilter::None, {{"7", ""}}, {},
                                      [done](const fbSSendRequest& result, fbEErrorCode) { done(result); });
     });
   };

@@ -18,7 +18,8 @@ std::string fromBase64(const std::string& text) {
   std::string bits;
   for (char digit : text.substr(0, text.find('='))) bits += std::bitset<6>(digits.find(digit)).to_string();
   std::string bytes;
-  for (std::size_t i = 0; i + 8 <= bits.size(); i += 8) bytes += static_cast<char>(std::bitset<8>(bits, i, 8).to_ulong());
+  for (std::size_t i = 0; i + 8 <= bits.size(); i += 8)
+    bytes += static_cast<char>(std::bitset<8>(bits, i, 8).to_ulong());
   return bytes;
 }
 

@@ -70,7 +70,8 @@ Reply LoopbackBackend::answer(const Request& request) {
     return toReply(answerGame(request.target.substr(gamePrefix.size()), parse(decodeBody(request.body))));
   }
   if (request.target == "/b1.0/tickets") return toReply(listTickets(parse(request.body)["id"].asString()));
-  if (request.target == "/b1.0/served") return toReply(confirmTickets(parse(request.body)["tickets"].asArray()));
+  if (request.target == "/b1.0/served")
+    return toReply(confirmTickets(parse(request.body)["tickets"].asArray()));
   return answerGraph(request.target);
 }
 
@@ -79,7 +80,8 @@ Reply LoopbackBackend::answerGraph(const std::string& target) const {
   if (!target.ends_with(format("access_token=%s", kToken))) return toReply(refusal());
   if (target.starts_with("//v2.2/me/friends?")) return toReply(listFriends());
   if (target.starts_with("//me?") || target.starts_with(format("//%s?", kUserId))) {
-    return toReply(Dictionary{{"id", kUserId}, {"name", kUserName}, {"first_name", "Robin"}, {"last_name", "Heath"}});
+    return toReply(
+        Dictionary{{"id", kUserId}, {"name", kUserName}, {"first_name", "Robin"}, {"last_name", "Heath"}});
   }
   return toReply(refusal());
 }
@@ -102,20 +104,26 @@ Value LoopbackBackend::updateUser(const Value& body) {
     state_.levels[level["l"].asInt()] = {level["l"].asInt(), level["t"].asInt(), level["c"].asInt()};
   }
   state_.coins += std::stoi(body["c_diff"].asString());
-  return Dictionary{{"fbid", kUserId}, {"coins", state_.coins}, {"is_new", std::exchange(state_.isNew, false)}, {"legal", true}};
+  return Dictionary{{"fbid", kUserId},
+                    {"coins", state_.coins},
+                    {"is_new", std::exchange(state_.isNew, false)},
+                    {"legal", true}};
 }
 
 Value LoopbackBackend::listLevels() const {
   Array levels;
-  for (const auto& [index, level] : state_.levels) levels.emplace_back(Dictionary{{"l", index}, {"t", level.t}, {"c", level.c}});
-  return Dictionary{{"data", Dictionary{{"r", state_.resetCount}, {"coin", state_.coins}, {"score", levels}}}};
+  for (const auto& [index, level] : state_.levels)
+    levels.emplace_back(Dictionary{{"l", index}, {"t", level.t}, {"c", level.c}});
+  return Dictionary{
+      {"data", Dictionary{{"r", state_.resetCount}, {"coin", state_.coins}, {"score", levels}}}};
 }
 
 /// Has the members of all three lists of friends.
 Value LoopbackBackend::listFriends() const {
   Array friends;
   for (const auto& [id, name, level, score] : state_.friends) {
-    friends.emplace_back(Dictionary{{"id", id}, {"fbid", id}, {"name", name}, {"level", level}, {"score", score}});
+    friends.emplace_back(
+        Dictionary{{"id", id}, {"fbid", id}, {"name", name}, {"level", level}, {"score", score}});
   }
   return Dictionary{{"data", friends}};
 }
@@ -131,12 +139,14 @@ Value LoopbackBackend::listHighScores(int levelIndex) const {
 Value LoopbackBackend::listTickets(const std::string& customerId) const {
   if (customerId != kCustomerId) return Dictionary{{"id", kCustomerId}};
   Array tickets;
-  for (const auto& [id, key, value] : state_.tickets) tickets.emplace_back(Dictionary{{"_id", id}, {"key", key}, {"value", value}});
+  for (const auto& [id, key, value] : state_.tickets)
+    tickets.emplace_back(Dictionary{{"_id", id}, {"key", key}, {"value", value}});
   return Dictionary{{"tickets", tickets}};
 }
 
 Value LoopbackBackend::confirmTickets(const Array& ids) {
-  std::erase_if(state_.tickets, [&](const csTicket& ticket) { return std::ranges::count(ids, Value(ticket._id)) > 0; });
+  std::erase_if(state_.tickets,
+                [&](const csTicket& ticket) { return std::ranges::count(ids, Value(ticket._id)) > 0; });
   return Dictionary{};
 }
 

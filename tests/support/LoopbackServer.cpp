@@ -47,7 +47,8 @@ void send(const Reply& reply, httplib::Response& response) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Handler handler) : handler_(std::move(handler)), server_(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(Handler handler)
+    : handler_(std::move(handler)), server_(std::make_unique<httplib::Server>()) {
   setenv("no_proxy", kHost, true);
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     send(answer(toRequest(request)), response);

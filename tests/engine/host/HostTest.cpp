@@ -13,7 +13,8 @@ namespace {
 
 TEST(Host, OpensOnlyWebAndStoreLinks) {
   ScriptedHost* host = ScriptedHost::install();
-  const std::vector<std::string> safe = {"https://example.org/a?b=$(c)", "HTTP://example.org", "market://details?id=app"};
+  const std::vector<std::string> safe = {"https://example.org/a?b=$(c)", "HTTP://example.org",
+                                         "market://details?id=app"};
   for (const std::string& link : safe) EXPECT_TRUE(host->openLink(link)) << link;
   for (const char* link : {"", "http://", "file:///etc/passwd", "/bin/sh", "--help", "javascript:alert(1)",
                            " https://example.org", "https://example.org --flag", "https://example.org\n"}) {
@@ -26,7 +27,8 @@ TEST(Deployment, ReplacesAllSettingsByThoseOfTheFile) {
   const dev::TemporaryDirectory directory;
   Deployment deployment;
   deployment.termsUrl = "https://old.example.org";
-  deployment.load(directory.writeFile("config.json", R"({"privacy_url": "https://example.org/p", "life_object_id": "5", "token_key": ""})"));
+  deployment.load(directory.writeFile(
+      "config.json", R"({"privacy_url": "https://example.org/p", "life_object_id": "5", "token_key": ""})"));
   EXPECT_EQ(deployment.privacyUrl, "https://example.org/p");
   EXPECT_EQ(deployment.lifeObjectId, "5");
   EXPECT_EQ(deployment.termsUrl, "");
@@ -46,10 +48,12 @@ TEST(Deployment, SaysInOneLineWhatIsWrongAndChangesNothing) {
   for (const auto& [text, fault] : cases) {
     const std::string file = directory.writeFile("config.json", text);
     EXPECT_THAT([&] { deployment.load(file); },
-                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(fault), Not(HasSubstr("\n")), Not(HasSubstr("hunter2")))));
+                ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr(fault), Not(HasSubstr("\n")), Not(HasSubstr("hunter2")))));
     EXPECT_EQ(deployment.socialAppId, "");
   }
-  EXPECT_THAT([&] { deployment.load("missing.json"); }, ThrowsMessage<std::runtime_error>(HasSubstr("missing.json")));
+  EXPECT_THAT([&] { deployment.load("missing.json"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("missing.json")));
 }
 
 }  // namespace

@@ -25,13 +25,15 @@ HttpResponse fetch(HttpRequest request) {
 }
 
 TEST(HttpClient, CarriesMethodsHeadersAndBinaryBodies) {
-  test::LoopbackServer server([](const test::Request& request) { return test::Reply{request.method + request.body}; });
+  test::LoopbackServer server(
+      [](const test::Request& request) { return test::Reply{request.method + request.body}; });
   const std::string bytes = "\0\xFF"s + std::string(2'000'000, 'x');
 
   EXPECT_EQ(fetch({server.getUrl() + "/get?a=%26"}).body, "GET");
   EXPECT_EQ(fetch({server.getUrl(), HttpMethod::Delete}).body, "DELETE");
   EXPECT_TRUE(fetch({server.getUrl(), HttpMethod::Post, bytes}).body == "POST" + bytes);
-  EXPECT_TRUE(fetch({server.getUrl(), HttpMethod::Post, "{}", {"Content-Type: application/json"}}).succeeded());
+  EXPECT_TRUE(
+      fetch({server.getUrl(), HttpMethod::Post, "{}", {"Content-Type: application/json"}}).succeeded());
 
   const auto requests = server.getRequests();
   EXPECT_EQ(requests.at(0).target, "/get?a=%26");
@@ -45,7 +47,8 @@ TEST(HttpClient, FailsOnEveryAnswerThatIsNotWholeAndGood) {
   server.setReply("/cut", {.body = "half", .cutShort = true});
   server.setReply("/huge", {std::string(HttpClient::kMaxResponseSize + 1, 'x')});
   server.setReply("/loop", {"", 302, {{"Location", "/loop"}}});
-  for (const char* path : {"/refused", "/cut", "/huge", "/loop"}) EXPECT_FALSE(fetch({server.getUrl() + path}).succeeded()) << path;
+  for (const char* path : {"/refused", "/cut", "/huge", "/loop"})
+    EXPECT_FALSE(fetch({server.getUrl() + path}).succeeded()) << path;
   EXPECT_EQ(fetch({server.getUrl() + "/refused"}).body, "why");
 
   const std::string closedPort = test::LoopbackServer().getUrl();

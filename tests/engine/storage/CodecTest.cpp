@@ -10,8 +10,13 @@ using namespace std::string_literals;
 namespace {
 
 TEST(Base64, MatchesTheVectorsOfItsStandard) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"foobar", "Zm9vYmFy"}, {"\xFB\xFF\0"s, "+/8A"}};
+  const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                       {"f", "Zg=="},
+                                                       {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"},
+                                                       {"foob", "Zm9vYg=="},
+                                                       {"foobar", "Zm9vYmFy"},
+                                                       {"\xFB\xFF\0"s, "+/8A"}};
   for (const auto& [bytes, text] : cases) {
     EXPECT_EQ(base64Encode(bytes), text);
     EXPECT_EQ(base64Decode(text), bytes);
@@ -30,7 +35,8 @@ TEST(Compression, WritesZlibStreams) {
 }
 
 TEST(Compression, ReadsWhatGzipWrote) {
-  EXPECT_EQ(inflateBuffer(base64Decode("H4sIAAAAAAAAA8tITSzJSC1SSMxLUUjLLEpNy8lMLQYAd0XrRxUAAAA=").value()), "heather and fireflies");
+  EXPECT_EQ(inflateBuffer(base64Decode("H4sIAAAAAAAAA8tITSzJSC1SSMxLUUjLLEpNy8lMLQYAd0XrRxUAAAA=").value()),
+            "heather and fireflies");
 }
 
 TEST(Compression, RefusesDamagedAndOversizedStreams) {
@@ -58,7 +64,8 @@ TEST(Xxtea, EncryptsBlocksToTheKnownAnswers) {
 
 TEST(Xxtea, EncryptsBytesWithTheirLengthToTheKnownAnswer) {
   const std::string key = "1234567890\0\0\0\0\0\0"s;
-  EXPECT_EQ(base64Encode(xxteaEncrypt("Hello World! 你好，中国！", key)), "QncB1C0rHQoZ1eRiPM4dsZtRi9pNrp7sqvX76cFXvrrIHXL6");
+  EXPECT_EQ(base64Encode(xxteaEncrypt("Hello World! 你好，中国！", key)),
+            "QncB1C0rHQoZ1eRiPM4dsZtRi9pNrp7sqvX76cFXvrrIHXL6");
   EXPECT_EQ(xxteaEncrypt("12345", key).size(), 12u);
   EXPECT_EQ(xxteaEncrypt("12345678", key).size(), 12u);
 }

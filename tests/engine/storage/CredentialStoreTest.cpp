@@ -40,7 +40,8 @@ void saveToken(const std::string& profile, const std::string& token) {
 /// Runs the current test again, on a session bus of its own with a new, unlocked keyring.
 int rerunWithKeyring() {
   const dev::TemporaryDirectory home;
-  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) setenv(name, home.getPath().c_str(), true);
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    setenv(name, home.getPath().c_str(), true);
   unsetenv("GNOME_KEYRING_CONTROL");
   setenv(kInsideKeyringSession, std::filesystem::read_symlink("/proc/self/exe").c_str(), true);
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -25,7 +25,9 @@ class SettingsTest : public testing::Test {
  protected:
   void open() { settings.open(directory.getPath()); }
 
-  std::string readFile(const std::string& name) const { return FileUtils::readFile(directory.getFile(name)).value_or(""); }
+  std::string readFile(const std::string& name) const {
+    return FileUtils::readFile(directory.getFile(name)).value_or("");
+  }
 
   dev::TemporaryDirectory directory;
   const std::string file = directory.getFile("settings.db");
@@ -182,7 +184,8 @@ TEST_F(SettingsTest, HoldsWholeFramesAfterAKill) {
 
     open();
     EXPECT_GE(settings.getInt("0"), committedFrame);
-    for (int key = 1; key < kKeysPerFrame; ++key) ASSERT_EQ(settings.getInt(std::to_string(key)), settings.getInt("0"));
+    for (int key = 1; key < kKeysPerFrame; ++key)
+      ASSERT_EQ(settings.getInt(std::to_string(key)), settings.getInt("0"));
     settings.close();
   }
 }

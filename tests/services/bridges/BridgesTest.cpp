@@ -72,7 +72,8 @@ TEST_F(BridgesTest, ReplansRemindersOnlyWhileTheyAreOn) {
   notifications->SetNotificationsStatus(false);
   notifications->SetDailyNotifications();
   EXPECT_THAT(callsOf("ClearAllNotifications"), SizeIs(2));
-  EXPECT_THAT(callsOf("ScheduleNotification"), AllOf(SizeIs(8), Contains("120|Zindle Moor|Come claim your daily bonus!")));
+  EXPECT_THAT(callsOf("ScheduleNotification"),
+              AllOf(SizeIs(8), Contains("120|Zindle Moor|Come claim your daily bonus!")));
 }
 
 TEST_F(BridgesTest, ConnectsGameServicesOncePerInstallation) {
@@ -96,7 +97,8 @@ TEST_F(BridgesTest, AddsTheCommonParametersToNamedEvents) {
 
   host->setAnswer("firebaseEvent", HostResult::of());
   events->FirebaseEvent("custom", R"({"total_time":1,"own":true})");
-  EXPECT_EQ(printJson(lastParameters()), R"({"device_id":"default","max_level":1,"own":true,"total_time":40})");
+  EXPECT_EQ(printJson(lastParameters()),
+            R"({"device_id":"default","max_level":1,"own":true,"total_time":40})");
 
   puzzle::LevelsFactory::getInstance()->SetCurrentLevel(9);
   for (const bool inLevel : {false, true}) {
@@ -118,7 +120,8 @@ TEST_F(AchievementsTest, CountsFireballsAndTheirStreaksWithinALevel) {
   for (int moves : {20, 12, 4, 3, 11, 3}) publishFireball(moves);
   initLevel();
   publishFireball(3);
-  EXPECT_THAT(earned, ElementsAre(FIREBALL_1, FIREBALL_2, COMBOS_IN_ROW, FIREBALL_3, COMBOS_3_IN_ROW, FIREBALL_4, COMBOS_IN_ROW, FIREBALL_1));
+  EXPECT_THAT(earned, ElementsAre(FIREBALL_1, FIREBALL_2, COMBOS_IN_ROW, FIREBALL_3, COMBOS_3_IN_ROW,
+                                  FIREBALL_4, COMBOS_IN_ROW, FIREBALL_1));
 }
 
 TEST_F(AchievementsTest, EarnsMarksOnlyAtTheirThresholds) {
@@ -128,7 +131,8 @@ TEST_F(AchievementsTest, EarnsMarksOnlyAtTheirThresholds) {
   publishStarsForLevel(48, 3);
   for (int world : {-1, 0, 5, 6}) publishToltalStars(96, world);
   publishWorldUnlock(10);
-  EXPECT_THAT(earned, ElementsAre(REACH_1500, REACH_4500, REACH_6000, LEVEL_3_STARS_48, WORLD_6_ALL_STARS, UNLOCK_EPISODE_11));
+  EXPECT_THAT(earned, ElementsAre(REACH_1500, REACH_4500, REACH_6000, LEVEL_3_STARS_48, WORLD_6_ALL_STARS,
+                                  UNLOCK_EPISODE_11));
 }
 
 }  // namespace

@@ -5,19 +5,21 @@
 using namespace engine;
 using namespace testing;
 
-
 namespace {
 
 class CrossPromotionTest : public test::ServicesTest {
  protected:
   bool fetch(const std::string& link, HostValue picture = test::makePng(64)) {
-    host->setAnswer("adForUnit", HostResult::ofObject({{"promoName", "fen"}, {"link", link}, {"ad", "fen.png"}, {"ad_image_arr", picture}}));
+    host->setAnswer(
+        "adForUnit",
+        HostResult::ofObject(
+            {{"promoName", "fen"}, {"link", link}, {"ad", "fen.png"}, {"ad_image_arr", picture}}));
     return promotions->adForUnit(CrossPromotion::kMoreGamesUnit, false, ad);
   }
 
   void open() {
-    CrossPromotionScene::Open(ECPSceneMode::TitleText, Sprite::create("bg1.png"), Sprite::create("screenBeforeLevel_x.png"), ad,
-                              "fonts/default.ttf", kWhite);
+    CrossPromotionScene::Open(ECPSceneMode::TitleText, Sprite::create("bg1.png"),
+                              Sprite::create("screenBeforeLevel_x.png"), ad, "fonts/default.ttf", kWhite);
     test::stepSeconds(0.5f);
     ASSERT_TRUE(Director::getInstance()->getRunningLayer<CrossPromotionScene>());
   }
@@ -68,7 +70,8 @@ TEST_F(CrossPromotionTest, TheCornerButtonAndTheBackKeyCloseItOnce) {
   expectClosed();
 
   open();
-  for (int presses = 0; presses < 2; ++presses) InputDispatcher::getInstance()->keyReleased(engine::Key::Back);
+  for (int presses = 0; presses < 2; ++presses)
+    InputDispatcher::getInstance()->keyReleased(engine::Key::Back);
   expectClosed();
   EXPECT_THAT(callsOf("adDissmissed"), SizeIs(2));
   EXPECT_THAT(callsOf("openLink"), IsEmpty());

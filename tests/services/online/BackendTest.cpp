@@ -6,8 +6,8 @@
 #include "engine/host/Deployment.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/CredentialStore.h"
-#include "tools/dev/TemporaryDirectory.h"
 #include "tests/services/ServicesTest.h"
+#include "tools/dev/TemporaryDirectory.h"
 
 using namespace engine;
 using namespace testing;
@@ -56,8 +56,10 @@ TEST_F(BackendTest, SendsProgressAndReadsItBack) {
   client->buUpdateServerData(levels, 2, -15, nullptr, false);
 
   const std::string token = BubblesClient::Encrypt(Backend::kToken);
-  EXPECT_THAT(bodiesOf("/1.1/424242/updateUser"),
-              ElementsAre(R"({"token":")" + token + R"(","scores":[{"c":1200,"t":3,"l":0},{"c":300,"t":1,"l":1}],"r":"2","c_diff":"-15"})"));
+  EXPECT_THAT(
+      bodiesOf("/1.1/424242/updateUser"),
+      ElementsAre(R"({"token":")" + token +
+                  R"(","scores":[{"c":1200,"t":3,"l":0},{"c":300,"t":1,"l":1}],"r":"2","c_diff":"-15"})"));
   EXPECT_EQ(server.getRequests().at(0).headers.at("Content-Encoding"), "deflate");
 
   Answers<buSMyLevelsData> stored;
@@ -107,7 +109,8 @@ TEST_F(BackendTest, FetchesFriendsLevelsAndScores) {
   EXPECT_THAT(levels.only(), ElementsAre(FieldsAre("7", 12), FieldsAre("8\"]", 3)));
   EXPECT_THAT(scores.only(), ElementsAre(FieldsAre("7", "Ash", 5000), FieldsAre("8\"]", "Fern", 900)));
   EXPECT_THAT(bodiesOf("getListCurrentLevel"), ElementsAre(R"({"fbid":["7","8\"]"]})"));
-  EXPECT_THAT(bodiesOf("getListHighScores"), ElementsAre(R"({"level":4,"from":0,"to":20,"friends":["1001","7","8\"]"]})"));
+  EXPECT_THAT(bodiesOf("getListHighScores"),
+              ElementsAre(R"({"level":4,"from":0,"to":20,"friends":["1001","7","8\"]"]})"));
 }
 
 TEST_F(BackendTest, AsksForNoScoresWithoutFriends) {
@@ -120,7 +123,9 @@ TEST_F(BackendTest, AsksForNoScoresWithoutFriends) {
 
 TEST_F(BackendTest, SkipsMalformedElementsAndKeepsTheRest) {
   beLoggedIn();
-  server.setReply("getListLevelStars", {R"({"data":{"r":"1","score":[{"l":0,"t":1},5,{"l":1,"t":"2","c":3},{"l":2,"t":3,"c":40.9}]}})"});
+  server.setReply(
+      "getListLevelStars",
+      {R"({"data":{"r":"1","score":[{"l":0,"t":1},5,{"l":1,"t":"2","c":3},{"l":2,"t":3,"c":40.9}]}})"});
   server.setReply("getTime", {R"({"time":"18446744073709551615"})"});
   Answers<buSMyLevelsData> levels;
   Answers<std::uint64_t> time;
@@ -131,7 +136,8 @@ TEST_F(BackendTest, SkipsMalformedElementsAndKeepsTheRest) {
 }
 
 TEST_F(BackendTest, SurvivesEveryKindOfBadAnswer) {
-  const std::string plausible = R"({"fbid":"1001","coins":0,"id":"x","time":"5","data":[{"fbid":"7","name":"Ash","level":1,"score":1}])";
+  const std::string plausible =
+      R"({"fbid":"1001","coins":0,"id":"x","time":"5","data":[{"fbid":"7","name":"Ash","level":1,"score":1}])";
   const test::Reply badReplies[] = {
       {""},
       {plausible},
@@ -172,7 +178,8 @@ TEST_F(BackendTest, ContactsNobodyWithoutADeployment) {
 /// Every byte that is saved in the directory.
 std::string contentsOf(const dev::TemporaryDirectory& directory) {
   std::string bytes;
-  for (const auto& file : std::filesystem::directory_iterator(directory.getPath())) bytes += FileUtils::readFile(file.path()).value();
+  for (const auto& file : std::filesystem::directory_iterator(directory.getPath()))
+    bytes += FileUtils::readFile(file.path()).value();
   return bytes;
 }
 

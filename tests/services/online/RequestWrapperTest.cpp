@@ -5,7 +5,6 @@
 using namespace engine;
 using namespace testing;
 
-
 namespace {
 
 class RequestWrapperTest : public test::ServicesTest {
@@ -13,13 +12,15 @@ class RequestWrapperTest : public test::ServicesTest {
   /// Whether the answer fails as text, as JSON and as a picture.
   std::vector<bool> failures(const test::Reply& reply, const std::string& path, bool useCache = false) {
     server.setReply(path, reply);
-    const auto to = [&](const char* kind) { return WebRequest{.url = server.getUrl() + path + kind, .useCache = useCache}; };
+    const auto to = [&](const char* kind) {
+      return WebRequest{.url = server.getUrl() + path + kind, .useCache = useCache};
+    };
     std::vector<bool> failed(3);
     RequestWrapper::sendRequest(to("/text"), [&](const std::string& body, bool flag) {
       EXPECT_TRUE(body == reply.body);
       failed[0] = flag;
     });
-    RequestWrapper::sendRequestHandleJson(to("/json"), [&](const Value&, bool flag) { failed[1] = flag; });
+    RequestWrapper::sendRequestHandleJson(to("/json"), [&](const engine::Value&, bool flag) { failed[1] = flag; });
     RequestWrapper::sendRequestHandleImage(to("/image"), [&](const Image* image) { failed[2] = !image; });
     test::finishRequests();
     return failed;
@@ -28,7 +29,8 @@ class RequestWrapperTest : public test::ServicesTest {
   /// Whether the answer came before the call returned.
   bool isCached(const std::string& path) {
     bool answered = false;
-    RequestWrapper::sendRequest({.url = server.getUrl() + path, .useCache = true}, [&](const std::string&, bool) { answered = true; });
+    RequestWrapper::sendRequest({.url = server.getUrl() + path, .useCache = true},
+                                [&](const std::string&, bool) { answered = true; });
     const bool answeredAtOnce = answered;
     test::finishRequests();
     return answeredAtOnce;
@@ -62,14 +64,17 @@ TEST_F(RequestWrapperTest, CachesOnlyGoodAnswers) {
 
 TEST_F(RequestWrapperTest, StopsCachingWhenFull) {
   server.setReply("", {"fine"});
-  for (std::size_t i = 0; i <= RequestWrapper::kMaxCachedAnswers; ++i) ASSERT_FALSE(isCached("/" + std::to_string(i)));
+  for (std::size_t i = 0; i <= RequestWrapper::kMaxCachedAnswers; ++i)
+    ASSERT_FALSE(isCached("/" + std::to_string(i)));
   EXPECT_TRUE(isCached("/0"));
   EXPECT_TRUE(isCached("/511"));
   EXPECT_FALSE(isCached("/512"));
 }
 
 TEST_F(RequestWrapperTest, SendsNoHeadersWithoutABody) {
-  RequestWrapper::sendRequest({.url = server.getUrl(), .method = HttpMethod::Post, .deflateHeader = true, .jsonHeader = true}, nullptr);
+  RequestWrapper::sendRequest(
+      {.url = server.getUrl(), .method = HttpMethod::Post, .deflateHeader = true, .jsonHeader = true},
+      nullptr);
   test::finishRequests();
   const auto headers = server.getRequests().at(0).headers;
   EXPECT_FALSE(headers.contains("Content-Type") || headers.contains("Content-Encoding"));

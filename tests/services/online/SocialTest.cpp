@@ -34,8 +34,9 @@ class SocialTest : public test::ServicesTest {
   }
 
   void sendRequest(BubblesClient::Callback<fbSSendRequest, fbEErrorCode> callback) {
-    client->fbSendRequestToFriends("Title", "Text", std::nullopt, fbERequestType::Send, "55", fbERequestFilter::AppUsers,
-                                   {{"7", "Ash"}, {"8,9", "Fern"}}, {}, std::move(callback));
+    client->fbSendRequestToFriends("Title", "Text", std::nullopt, fbERequestType::Send, "55",
+                                   fbERequestFilter::AppUsers, {{"7", "Ash"}, {"8,9", "Fern"}}, {},
+                                   std::move(callback));
   }
 };
 
@@ -134,11 +135,16 @@ TEST_F(SocialTest, ReadsUserDetailsAndTheReasonsForRefusingThem) {
     answers.only();
     return answers;
   };
-  EXPECT_THAT(ask("1", {R"({"id":"1","name":"Ash Fell","first_name":"Ash","last_name":"Fell","locale":5,"gender":"female"})"}).results,
-              ElementsAre(FieldsAre("1", "Ash", "Fell", "", "Ash Fell", "", fbEGender::Female)));
-  const std::pair<const char*, fbEErrorCode> refusals[] = {{"463", TokenExpired}, {"458", AppNotAuthorized}, {"467", TokenInvalid}, {"1", Failure}};
+  EXPECT_THAT(
+      ask("1",
+          {R"({"id":"1","name":"Ash Fell","first_name":"Ash","last_name":"Fell","locale":5,"gender":"female"})"})
+          .results,
+      ElementsAre(FieldsAre("1", "Ash", "Fell", "", "Ash Fell", "", fbEGender::Female)));
+  const std::pair<const char*, fbEErrorCode> refusals[] = {
+      {"463", TokenExpired}, {"458", AppNotAuthorized}, {"467", TokenInvalid}, {"1", Failure}};
   for (const auto& [subcode, code] : refusals) {
-    EXPECT_THAT(ask("2", {R"({"error":{"error_subcode":)" + std::string(subcode) + "}}", 400}).codes, ElementsAre(code));
+    EXPECT_THAT(ask("2", {R"({"error":{"error_subcode":)" + std::string(subcode) + "}}", 400}).codes,
+                ElementsAre(code));
   }
 }
 
@@ -149,8 +155,9 @@ TEST_F(SocialTest, ReadsAppRequests) {
       {"id":"no sender"}, {"from":{}}, {"id":"no object id","from":{},"object":{}}, 5]})"});
   Answers<std::vector<fbSRequest>> requests;
   client->fbGetRequests(requests.keep());
-  EXPECT_THAT(requests.only(), ElementsAre(FieldsAre("7", "1", "Ash", "Robin", "d", "a", "55", fbERequestType::AskFor),
-                                           FieldsAre("", "", "Éééééééééé", "", "", "b", "", fbERequestType::Other)));
+  EXPECT_THAT(requests.only(),
+              ElementsAre(FieldsAre("7", "1", "Ash", "Robin", "d", "a", "55", fbERequestType::AskFor),
+                          FieldsAre("", "", "Éééééééééé", "", "", "b", "", fbERequestType::Other)));
 }
 
 TEST_F(SocialTest, EncodesOutsideValuesInAddressesAndForms) {
@@ -163,11 +170,16 @@ TEST_F(SocialTest, EncodesOutsideValuesInAddressesAndForms) {
     const test::Request request = server.getRequests().back();
     return request.method + " " + request.target + " " + request.body;
   };
-  EXPECT_EQ(send([&](auto done) { client->fbDeleteRequest("../me?x", done); }), "DELETE //..%2Fme%3Fx?access_token=t%26k ");
-  EXPECT_EQ(send([&](auto done) { client->fbUploadFeed({"l", "p", "n", "c", "d", "a&link=b"}, done); }),
-            "POST //me/feed?access_token=t%26k caption=c&message=a%26link%3Db&description=d&name=n&picture=p&link=l");
+  EXPECT_EQ(send([&](auto done) { client->fbDeleteRequest("../me?x", done); }),
+            "DELETE //..%2Fme%3Fx?access_token=t%26k ");
+  EXPECT_EQ(send([&](auto done) {
+              client->fbUploadFeed({"l", "p", "n", "c", "d", "a&link=b"}, done);
+            }),
+            "POST //me/feed?access_token=t%26k "
+            "caption=c&message=a%26link%3Db&description=d&name=n&picture=p&link=l");
   EXPECT_EQ(send([&](auto done) { client->fbDeleteBatchRequest({"1\""}, done); }),
-            "POST / access_token=t%26k&batch=" + percentEncode(R"([{"method":"DELETE","relative_url":"1%22?access_token=t%26k"}])"));
+            "POST / access_token=t%26k&batch=" +
+                percentEncode(R"([{"method":"DELETE","relative_url":"1%22?access_token=t%26k"}])"));
 }
 
 }  // namespace

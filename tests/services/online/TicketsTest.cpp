@@ -8,7 +8,6 @@
 using namespace engine;
 using namespace testing;
 
-
 namespace {
 
 class TicketsTest : public test::ServicesTest {
@@ -26,7 +25,8 @@ class TicketsTest : public test::ServicesTest {
 };
 
 TEST_F(TicketsTest, GetsAnIdThenAppliesAndConfirmsWhatItKnows) {
-  backend.setState({.tickets = {{"a\"", "add_coins", " +50 coins"}, {"b", "unknown", "1"}, {"c", "set_coins", "10"}}});
+  backend.setState(
+      {.tickets = {{"a\"", "add_coins", " +50 coins"}, {"b", "unknown", "1"}, {"c", "set_coins", "10"}}});
   fetch();
   EXPECT_EQ(client->getCustomerIdentifier(), Backend::kCustomerId);
   EXPECT_EQ(wallet->GetCoinsCount(), 30);
@@ -39,7 +39,9 @@ TEST_F(TicketsTest, GetsAnIdThenAppliesAndConfirmsWhatItKnows) {
 }
 
 TEST_F(TicketsTest, ConfirmsAgainWithoutApplyingWhenTheConfirmationWasLost) {
-  server.setReply("/b1.0/tickets", {R"({"tickets":[{"_id":"a","key":"add_coins","value":"50"},{"_id":"b","key":"add_coins"}]})"});
+  server.setReply(
+      "/b1.0/tickets",
+      {R"({"tickets":[{"_id":"a","key":"add_coins","value":"50"},{"_id":"b","key":"add_coins"}]})"});
   fetch();
   fetch();
   EXPECT_EQ(wallet->GetCoinsCount(), 80);

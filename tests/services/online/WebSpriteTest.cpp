@@ -8,13 +8,13 @@
 using namespace engine;
 using namespace testing;
 
-
 namespace {
 
 class WebSpriteTest : public test::ServicesTest {
  protected:
   WebSprite* show(const std::string& userId) {
-    WebSprite* sprite = WebSprite::createWithFriendId(userId, 0.5f, 2, [this](const std::string& key) { loaded.push_back(key); });
+    WebSprite* sprite = WebSprite::createWithFriendId(
+        userId, 0.5f, 2, [this](const std::string& key) { loaded.push_back(key); });
     scene->addChild(sprite);
     return sprite;
   }

@@ -9,7 +9,6 @@
 using namespace engine;
 using namespace testing;
 
-
 namespace {
 
 struct Observer : ICoinsCountChanged, ICountChanged {
@@ -33,7 +32,8 @@ class WalletTest : public test::ServicesTest {
  protected:
   ECoinsPurchaseStatus buy(EPurchaseProduct product) {
     std::vector<ECoinsPurchaseStatus> statuses;
-    wallet->BuyProduct(product, [&](ECoinsPurchaseStatus status) { statuses.push_back(status); }, "level");
+    wallet->BuyProduct(
+        product, [&](ECoinsPurchaseStatus status) { statuses.push_back(status); }, "level");
     EXPECT_EQ(statuses.size(), 1u);
     return statuses.at(0);
   }
