@@ -35,7 +35,7 @@ class BoardSketch {
   };
 
   bool contains(puzzle::Cell cell) const;
-  size_t indexOf(puzzle::Cell cell) const;
+  std::size_t indexOf(puzzle::Cell cell) const;
   void weighBubbles(const Cells& dolls);
   /// Extends `cells` by every bubble that is linked to them through bubbles that `joins` accepts.
   template <class Predicate>

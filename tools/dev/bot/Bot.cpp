@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
-#include "Classes/gameplay/screen/Lantern.h"
+#include "Classes/gameplay/screen/hud/Lantern.h"
 #include "engine/core/Format.h"
 #include "engine/ui/MenuItem.h"
 #include "tools/dev/Inspect.h"
