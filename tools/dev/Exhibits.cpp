@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
+#include "tools/dev/BoardExhibits.h"
 #include "tools/dev/Session.h"
 
 using namespace engine;
@@ -56,6 +57,7 @@ Exhibits listExhibits() {
   Exhibits exhibits;
   addLayouts(exhibits);
   addLevels(exhibits);
+  addBoardExhibits(exhibits);
   return exhibits;
 }
 

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "Classes/gameplay/board/BubblesNode.h"
+#include "Classes/gameplay/screen/BouncingLevelLayer.h"
+#include "Classes/gameplay/state/LevelsFactory.h"
+#include "Classes/gameplay/state/SharedMembers.h"
+#include "Classes/levels/RandomLevelInitializer.h"
+#include "tools/dev/BoardExhibits.h"
+#include "tools/dev/Inspect.h"
+#include "tools/dev/Session.h"
+
+namespace puzzle {
+namespace {
+
+using engine::Key;
+using engine::Vec2;
+
+/// A row of one colour for each of `rowColors`.
+struct Stripes : RandomLevelInitializer {
+  explicit Stripes(const std::vector<int>& rowColors) {
+    limitType = ELimitType::kMoves;
+    moves = 2;
+    rows = static_cast<int>(rowColors.size());
+    addColor(0);
+    for (int row = 0; row < rows; ++row) {
+      for (int col = 0; col < 11; ++col) setColorAt(rowColors[row], col, row);
+    }
+  }
+};
+
+class BouncingLevel : public testing::Test {
+ protected:
+  void enter(const std::vector<int>& rowColors = {1, 2, 3, 4, 5, 6}) {
+    LevelsFactory::getInstance()->SetLevelSource([=](int) { return std::make_unique<Stripes>(rowColors); });
+    screen = dev::enterBouncingLevel(session);
+  }
+
+  /// Until the fast drop is over and the board creeps.
+  void waitForCreep() {
+    ASSERT_TRUE(session.waitUntil([this] { return screen->GetRules()->fingerEnabled && room() < 4.08f; }));
+    session.wait(0.1f);
+  }
+
+  /// Between the laser and the lowest bubble, in ball widths.
+  float room() const { return (screen->GetLowestBubbleYWorld() - screen->GetLaserPosition()) / ballWidth(); }
+  float boardY() const { return screen->GetBubblesNode()->getPositionY() / ballWidth(); }
+
+  float sinkingIn(float seconds) {
+    const float before = boardY();
+    session.wait(seconds);
+    return before - boardY();
+  }
+
+  void shoot(int color) {
+    screen->GetMyBall()->SetColor(color);
+    session.tap(Vec2{370, 900});
+  }
+
+  dev::Session session{{.saves = false, .draws = false}};
+  BouncingLevelLayer* screen = nullptr;
+};
+
+TEST_F(BouncingLevel, TakesNoShotBeforeGoThenDropsAndCreepsWithItsFollowers) {
+  enter();
+  session.wait(2.2f);
+  shoot(kRed);
+  EXPECT_EQ(sinkingIn(0.3f), 0);
+  EXPECT_EQ(screen->GetTotalBubbles(kRed), 11);
+
+  waitForCreep();
+  EXPECT_NEAR(sinkingIn(4), 1, 0.02f);
+  EXPECT_EQ(screen->GetExplosionsNode()->getPosition(), screen->GetBubblesNode()->getPosition());
+}
+
+TEST_F(BouncingLevel, ShotsAreFreeAndOnlyAPopKnocksTheBoardUp) {
+  enter();
+  waitForCreep();
+  for (const int color : {kDarkBlue, kPink, kYellow}) {
+    shoot(color);
+    for (int frame = 0; frame < 45; ++frame) ASSERT_GE(sinkingIn(1 / 60.0f), 0);
+  }
+  EXPECT_EQ(screen->GetArcadeMode()->GetCurrentMoves(), 2);
+  EXPECT_FALSE(screen->IsContinueOffered());
+
+  screen->newGameButtonClicked();
+  waitForCreep();
+  shoot(kRed);
+  ASSERT_TRUE(session.waitUntil([this] { return screen->GetTotalBubbles(kRed) == 0; }));
+  EXPECT_NEAR(sinkingIn(0.1f), -0.5f, 0.1f);
+}
+
+TEST_F(BouncingLevel, AShotBelowTheLaserIsNoLoss) {
+  enter();
+  waitForCreep();
+  shoot(kDarkBlue);
+  screen->MoveBoard(false, false, 0, 0, [] {});
+  session.wait(1);
+  EXPECT_FALSE(screen->IsContinueOffered());
+}
+
+TEST_F(BouncingLevel, StandsStillUnderTheMenuTheQuestionAndTheShop) {
+  enter();
+  waitForCreep();
+  const std::pair<std::function<void()>, const char*> pauses[] = {
+      {[this] { shoot(kRed), session.pressKey(Key::Menu); }, nullptr},
+      {[this] { session.pressKey(Key::Back); }, "resume_btn"},
+      {[this] { session.tap("bomb_empty.png"); }, "x_btn"},
+  };
+  for (const auto& [pause, button] : pauses) {
+    pause();
+    EXPECT_EQ(sinkingIn(2), 0);
+    button ? session.tap(button) : session.pressKey(Key::Menu);
+    EXPECT_GT(sinkingIn(1.5f), 0.1f);
+  }
+}
+
+TEST_F(BouncingLevel, TheLaserEndsItAContinuePushesBackAndAReplayStartsAnew) {
+  enter();
+  const auto sinkToTheOffer = [this] {
+    ASSERT_TRUE(session.waitUntil([this] { return screen->IsContinueOffered(); }, 60));
+    session.wait(1);
+    EXPECT_NEAR(room(), 0, 0.02f);
+  };
+  sinkToTheOffer();
+  session.tap("outof_buy_btn");
+  session.wait(0.7f);
+  EXPECT_NEAR(room(), 6.8f, 0.1f);
+  EXPECT_TRUE(session.waitUntil(dev::canShoot, 1));
+
+  sinkToTheOffer();
+  session.tap("x_btn");
+  ASSERT_TRUE(session.waitUntil([this] { return screen->IsResultShown(); }));
+  EXPECT_FALSE(screen->IsLevelWon());
+  session.wait(2);
+  screen->newGameButtonClicked();
+  waitForCreep();
+  EXPECT_GT(sinkingIn(1), 0.2f);
+}
+
+TEST_F(BouncingLevel, AWinStopsTheBoardAndHasNoBonusShots) {
+  enter({kRed});
+  waitForCreep();
+  shoot(kRed);
+  ASSERT_TRUE(session.waitUntil([this] { return screen->GetRules()->IsGameOver(); }));
+  const int score = screen->GetRules()->GetScore();
+  EXPECT_EQ(sinkingIn(1), 0);
+  ASSERT_TRUE(session.waitUntil([this] { return screen->IsLevelWon(); }));
+  EXPECT_EQ(screen->GetRules()->GetScore(), score);
+}
+
+}  // namespace
+}  // namespace puzzle
