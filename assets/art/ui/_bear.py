@@ -17,10 +17,17 @@ def _mirrored(*shapes):
 
 
 def _eye(x):
-    return [ellipse(x, -1, 7.5, 9.5, "#2a1424"), circle(x - 2.3, -5, 3.2, WHITE), circle(x + 2.6, 3, 1.5, WHITE, opacity=0.8)]
+    return [
+        ellipse(x, -1, 7.5, 9.5, "#2a1424"),
+        circle(x - 2.3, -5, 3.2, WHITE),
+        circle(x + 2.6, 3, 1.5, WHITE, opacity=0.8),
+    ]
 
 
-_OPEN_SMILE = [path("M-12,25Q0,29 12,25Q10,41 0,41Q-10,41 -12,25Z", "#6b1c2c", stroke=OUTLINE, stroke_width=2.5), ellipse(0, 36.5, 6, 3.4, "#ff8a94")]
+_OPEN_SMILE = [
+    path("M-12,25Q0,29 12,25Q10,41 0,41Q-10,41 -12,25Z", "#6b1c2c", stroke=OUTLINE, stroke_width=2.5),
+    ellipse(0, 36.5, 6, 3.4, "#ff8a94"),
+]
 _FACES = {
     "smiling": [_eye(-24), _eye(24), line("M-12,26Q-6,33 0,26Q6,33 12,26", OUTLINE, 3)],
     "cheering": [_mirrored(line("M15,2Q24,-11 33,2", "#2a1424", 5)), _OPEN_SMILE],

@@ -21,4 +21,6 @@ def cluster(*rows):
 def aim_dots(*corners, gap=34):
     for (x, y), (next_x, next_y) in zip(corners, corners[1:]):
         count = round(((next_x - x) ** 2 + (next_y - y) ** 2) ** 0.5 / gap)
-        yield [circle(x + (next_x - x) * i / count, y + (next_y - y) * i / count, 8, CREAM) for i in range(1, count + 1)]
+        yield [
+            circle(x + (next_x - x) * i / count, y + (next_y - y) * i / count, 8, CREAM) for i in range(1, count + 1)
+        ]

@@ -18,18 +18,31 @@ def light_pool(radius, opacity=0.55):
 def lamp_post(side=1):
     """The lantern hangs to the right, or with `side` -1 to the left."""
     post = "M0,0Q-4,-60 0,-104Q3,-124 34,-120"
-    return group(ground_shadow(20), line(post, OUTLINE, 12), line(post, _TIMBER, 7), group(lantern(0.85), at=(30, -120), scale=0.62), scale=(side, 1))
+    return group(
+        ground_shadow(20),
+        line(post, OUTLINE, 12),
+        line(post, _TIMBER, 7),
+        group(lantern(0.85), at=(30, -120), scale=0.62),
+        scale=(side, 1),
+    )
 
 
 def _window(x, y):
-    return [glow(x, y, 52, LANTERN, 0.6), rect(x - 15, y - 16, 30, 32, _LIT_PANE, 7, **_EDGE), line(f"M{x},{y - 16}v32M{x - 15},{y}h30", "#4a2820", 2.5)]
+    return [
+        glow(x, y, 52, LANTERN, 0.6),
+        rect(x - 15, y - 16, 30, 32, _LIT_PANE, 7, **_EDGE),
+        line(f"M{x},{y - 16}v32M{x - 15},{y}h30", "#4a2820", 2.5),
+    ]
 
 
 def cottage(rng):
     """Thatched, about 260 wide and 230 high."""
     walls = "M-98,-92V-4Q0,10 98,-4V-92Z"
     roof = "M-126,-76Q-112,-130 -80,-172Q0,-186 80,-172Q112,-130 126,-76Q84,-64 40,-76Q0,-112 -40,-76Q-84,-64 -126,-76Z"
-    stones = [rect(rng.uniform(-104, 84), rng.uniform(-70, -8), rng.uniform(14, 26), 10, "#7c6e9c", 5, opacity=0.4) for _ in range(34)]
+    stones = [
+        rect(rng.uniform(-104, 84), rng.uniform(-70, -8), rng.uniform(14, 26), 10, "#7c6e9c", 5, opacity=0.4)
+        for _ in range(34)
+    ]
     straws = []
     for _ in range(170):
         x, y = rng.uniform(-125, 125), rng.uniform(-190, -80)
@@ -62,7 +75,11 @@ def fence(posts, slope=0):
     rails = "".join(f"M-8,{-level}l{length + 16},{drop}" for level in (14, 30))
     yield [line(rails, "#24142c", 9), line(rails, "#8a5a40", 5)]
     for i in range(posts):
-        yield group(ground_shadow(13), path("M-5,0V-38L0,-44L5,-38V0Z", _TIMBER, stroke="#24142c", stroke_width=2), at=(38 * i, slope * i))
+        yield group(
+            ground_shadow(13),
+            path("M-5,0V-38L0,-44L5,-38V0Z", _TIMBER, stroke="#24142c", stroke_width=2),
+            at=(38 * i, slope * i),
+        )
 
 
 def bridge(rng, width, length):
@@ -70,7 +87,16 @@ def bridge(rng, width, length):
     yield rect(-width / 2, -length / 2 + 10, width + 12, length, "#0d0b2a", 12, opacity=0.45)
     for y in range(-length // 2, length // 2, 17):
         tone = lighter(WOOD[0], rng.uniform(0, 0.2))
-        yield rect(-width / 2 + rng.uniform(-3, 3), y, width, 16, linear(tone, darker(tone, 0.25)), 3, stroke="#2e1820", stroke_width=2)
+        yield rect(
+            -width / 2 + rng.uniform(-3, 3),
+            y,
+            width,
+            16,
+            linear(tone, darker(tone, 0.25)),
+            3,
+            stroke="#2e1820",
+            stroke_width=2,
+        )
     for x in (-width / 2, width / 2):
         rail = f"M{x},{-length / 2 - 14}Q{x * 1.12},-24 {x},{length / 2 - 18}"
         yield [line(rail, "#24142c", 11), line(rail, "#b87c4c", 6)]
@@ -87,5 +113,8 @@ def sheep(facing=1):
         [circle(x, -9, 5, "#fdf4ff") for x in (-4, 4)],
     ]
     legs = line("M-14,-8V1M-5,-8V3M9,-8V3M17,-8V1", "#2a1e40", 4.5)
-    wool = [[circle(x, y, radius + 1.8, "#3a3060") for x, y, radius in puffs], [circle(*puff, fleece) for puff in puffs]]
+    wool = [
+        [circle(x, y, radius + 1.8, "#3a3060") for x, y, radius in puffs],
+        [circle(*puff, fleece) for puff in puffs],
+    ]
     return [ground_shadow(38), group(legs, wool, group(head, at=(27, -27), rotate=-8), scale=(facing, 1))]

@@ -31,7 +31,11 @@ _ICONS = {
     "pause": [_stroke("M-17,-25V25M17,-25V25", 20)],
     "gear": [_solid(_gear(), 5)],
     "sound": [_SPEAKER, _stroke("M15,-15Q25,0 15,15M29,-29Q49,0 29,29", 8)],
-    "music": [_solid(_disc(-24, 27, 12) + _disc(20, 19, 12)), _solid("M-13,-30L31,-40V-24L-13,-14Z"), _stroke("M-13,-28V26M31,-38V18", 8)],
+    "music": [
+        _solid(_disc(-24, 27, 12) + _disc(20, 19, 12)),
+        _solid("M-13,-30L31,-40V-24L-13,-14Z"),
+        _stroke("M-13,-28V26M31,-38V18", 8),
+    ],
     "bell": [_solid("M-35,22Q-24,12 -24,-8A24,26 0 0 1 24,-8Q24,12 35,22Z"), _stroke("M0,-41V-34M-7,37Q0,42 7,37", 9)],
     "info": [_solid(_disc(0, -31, 8)), _stroke("M0,-3V33", 18)],
     "replay": [_stroke("M29,12A31,31 0 1 1 17,-26", 15), _solid("M31,-43L38,-9L4,-11Z")],

@@ -22,8 +22,13 @@ def sky(rng, stops):
     yield [glow(x, 640 - x * 0.5, 300, "#6a4cc0", 0.12) for x in range(-100, 1100, 110)]
     for _ in range(260):
         y = rng.uniform(0, 1000)
-        yield circle(rng.uniform(0, WIDTH), y, rng.uniform(0.7, 2.1), CREAM, opacity=rng.uniform(0.25, 0.85) * (1 - y / 1100))
-    yield group((sparkle(rng.uniform(30, WIDTH - 30), rng.uniform(30, 820), rng.uniform(6, 12), "#e8e0ff") for _ in range(13)), opacity=0.7)
+        yield circle(
+            rng.uniform(0, WIDTH), y, rng.uniform(0.7, 2.1), CREAM, opacity=rng.uniform(0.25, 0.85) * (1 - y / 1100)
+        )
+    yield group(
+        (sparkle(rng.uniform(30, WIDTH - 30), rng.uniform(30, 820), rng.uniform(6, 12), "#e8e0ff") for _ in range(13)),
+        opacity=0.7,
+    )
 
 
 def crescent(x, y):
@@ -33,7 +38,15 @@ def crescent(x, y):
 
 def clouds(rng, lit):
     for x, y, half in ((170, 930, 260), (900, 1010, 250), (420, 1070, 220), (60, 1110, 170), (760, 1130, 200)):
-        wisps = [(x + rng.uniform(-0.6, 0.6) * half, y + rng.uniform(-18, 14), half * rng.uniform(0.35, 0.7), rng.uniform(8, 20)) for _ in range(7)]
+        wisps = [
+            (
+                x + rng.uniform(-0.6, 0.6) * half,
+                y + rng.uniform(-18, 14),
+                half * rng.uniform(0.35, 0.7),
+                rng.uniform(8, 20),
+            )
+            for _ in range(7)
+        ]
         yield [ellipse(cx, cy + 7, rx, ry, lit, opacity=0.3) for cx, cy, rx, ry in wisps]
         yield [ellipse(*wisp, mix("#3c2870", "#8a4680", (y - 900) / 260), opacity=0.7) for wisp in wisps]
 
@@ -51,11 +64,16 @@ class Ridge:
     def draw(self, top, bottom, rim):
         crest = [(x, self.y(x)) for x in range(-10, WIDTH + 20, 10)]
         fill = linear(top, bottom, start=(0, self.level - self.swell), end=(0, self.level + 170), absolute=True)
-        return [line(f"M{points(crest)}", rim, 5, opacity=0.55), path(polygon([*crest, (WIDTH + 10, HEIGHT), (-10, HEIGHT)]), fill)]
+        return [
+            line(f"M{points(crest)}", rim, 5, opacity=0.55),
+            path(polygon([*crest, (WIDTH + 10, HEIGHT), (-10, HEIGHT)]), fill),
+        ]
 
 
 def mist(y, opacity):
-    return [group(glow(0, 0, 520, "#c9a8e8", opacity), at=(x, y + dy), scale=(1, 0.1)) for x, dy in ((180, 0), (820, 22))]
+    return [
+        group(glow(0, 0, 520, "#c9a8e8", opacity), at=(x, y + dy), scale=(1, 0.1)) for x, dy in ((180, 0), (820, 22))
+    ]
 
 
 def distant_hills(rng, afterglow):
@@ -65,7 +83,10 @@ def distant_hills(rng, afterglow):
     yield mist(1290, 0.35)
     for x in (rng.uniform(620, 1080) for _ in range(46)):
         tall = rng.uniform(26, 58)
-        yield path(polygon([(x - tall * 0.26, near.y(x) + 8), (x, near.y(x) - tall), (x + tall * 0.26, near.y(x) + 8)]), "#382a6c")
+        yield path(
+            polygon([(x - tall * 0.26, near.y(x) + 8), (x, near.y(x) - tall), (x + tall * 0.26, near.y(x) + 8)]),
+            "#382a6c",
+        )
     yield near.draw("#382a6c", "#4c3678", "#a868a0")
     yield mist(1380, 0.25)
 
@@ -76,13 +97,19 @@ def stone_hill(rng):
     yield group(glow(0, 0, 240, "#4fc8e8", 0.4), at=(200, hill.y(200) + 6), scale=(1, 0.55))
     stones = ((150, 6, 118), (246, 4, 126), (70, 22, 138), (326, 20, 112), (196, 44, 96))
     yield [group(standing_stone(rng, tall), at=(x, hill.y(x) + drop), opacity=0.92) for x, drop, tall in stones]
-    yield [group(pine(rng, tall, "#23406c"), at=(x, hill.y(x) + 16)) for x, tall in ((1010, 170), (1064, 210), (756, 96))]
+    yield [
+        group(pine(rng, tall, "#23406c"), at=(x, hill.y(x) + 16)) for x, tall in ((1010, 170), (1064, 210), (756, 96))
+    ]
     yield group(cottage(rng), at=(884, hill.y(884) + 26), scale=0.56)
 
 
 def lane_at(depth):
     """The middle and half-width of the lane, from the far end (0) to the near (1)."""
-    return 850 - 330 * depth**0.6 - 190 * math.sin(depth * 7.2) * (1 - depth * 0.62), 1456 + 480 * depth**1.35, 9 + 170 * depth**1.7
+    return (
+        850 - 330 * depth**0.6 - 190 * math.sin(depth * 7.2) * (1 - depth * 0.62),
+        1456 + 480 * depth**1.35,
+        9 + 170 * depth**1.7,
+    )
 
 
 def lane(rng):
@@ -92,7 +119,9 @@ def lane(rng):
     for _ in range(130):
         x, y, half = lane_at(rng.uniform(0.15, 1))
         size = half * rng.uniform(0.06, 0.15)
-        yield ellipse(x + rng.uniform(-0.8, 0.8) * half, y, size, size * 0.36, rng.choice(("#b08ea0", "#3a2a54")), opacity=0.45)
+        yield ellipse(
+            x + rng.uniform(-0.8, 0.8) * half, y, size, size * 0.36, rng.choice(("#b08ea0", "#3a2a54")), opacity=0.45
+        )
 
 
 def heath(rng):
@@ -104,19 +133,39 @@ def heath(rng):
         size = 16 + 74 * depth**1.5
         if abs(x - middle) > half + size * 0.5 + 14:
             in_flower = math.sin(x / 95 + depth * 11) > -0.15
-            plant = heather(rng, size, darker(rng.choice(HEATHERS), 0.22)) if in_flower else grass(rng, rng.choice(("#2c5c62", "#1c3c54")), size * 0.7)
+            plant = (
+                heather(rng, size, darker(rng.choice(HEATHERS), rng.uniform(0.25, 0.45)))
+                if in_flower
+                else grass(rng, rng.choice(("#2c5c62", "#1c3c54")), size * 0.7)
+            )
             things.append((y, group(plant, at=(x, y))))
-    for depth, side in ((0.16, -1), (0.4, 1), (0.72, -1)):
+    for depth, side in ((0.05, 1), (0.52, 1)):
         x, y, half = lane_at(depth)
-        things.append((y + 30, group(group(light_pool(150), at=(-30 * side, 0)), lamp_post(-side), at=(x + side * (half + 24), y), scale=0.3 + 1.9 * depth)))
-    things += [(y, group(boulder(rng, size), at=(x, y))) for x, y, size in ((120, 1660, 44), (176, 1676, 24), (960, 1730, 52))]
+        things.append(
+            (
+                y + 30,
+                group(
+                    group(light_pool(150), at=(-30 * side, 0)),
+                    lamp_post(-side),
+                    at=(x + side * (half + 24 + 110 * depth), y),
+                    scale=0.3 + 1.9 * depth,
+                ),
+            )
+        )
+    things += [
+        (y, group(boulder(rng, size), at=(x, y))) for x, y, size in ((120, 1660, 44), (176, 1676, 24), (960, 1730, 52))
+    ]
     return [shape for _, shape in sorted(things)]
 
 
 def foreground(rng):
     for x in (*range(-10, 250, 22), *range(860, 1100, 22)):
         tall = rng.uniform(120, 190) + abs(x - 540) * 0.5 - 170
-        yield group(heather_sprig(rng, tall, darker(rng.choice(HEATHERS), 0.3)), at=(x, HEIGHT + 30), rotate=(540 - x) / 50 + rng.uniform(-10, 10))
+        yield group(
+            heather_sprig(rng, tall, darker(rng.choice(HEATHERS), 0.66)),
+            at=(x, HEIGHT + 30),
+            rotate=(540 - x) / 50 + rng.uniform(-10, 10),
+        )
 
 
 def landscape(stops, zoom=1):

@@ -63,7 +63,9 @@ def grain(x, y, width, height, seed):
     rng = random.Random(seed)
     for _ in range(int(width * height / 900)):
         start, level, length = rng.uniform(x - 80, x + width), rng.uniform(y, y + height), rng.uniform(90, 320)
-        streak = f"M{start:.0f},{level:.1f}q{length / 4:.0f},{rng.uniform(-5, 5):.1f} {length / 2:.0f},0t{length / 2:.0f},0"
+        streak = (
+            f"M{start:.0f},{level:.1f}q{length / 4:.0f},{rng.uniform(-5, 5):.1f} {length / 2:.0f},0t{length / 2:.0f},0"
+        )
         colour = rng.choice(("#24100c", "#24100c", "#e0a064"))
         yield line(streak, colour, rng.uniform(1, 2.6), opacity=rng.uniform(0.08, 0.26))
 
@@ -99,10 +101,21 @@ def lozenge(x, y, width, height, tones):
     shine = rounded(x + radius * 0.42, y + height * 0.07, width - radius * 0.84, height * 0.38, height * 0.19)
     edge = darker(tones[2], 0.55)
     return [
-        path(rounded(x, y, width, height, radius), tones[2], stroke=edge, stroke_width=8, paint_order="stroke", filter=SOFT_SHADOW),
+        path(
+            rounded(x, y, width, height, radius),
+            tones[2],
+            stroke=edge,
+            stroke_width=8,
+            paint_order="stroke",
+            filter=SOFT_SHADOW,
+        ),
         path(face, linear((0, tones[0]), (0.6, tones[1]), (1, darker(tones[1], 0.08))), filter=bevel(4, 0.75, 0.25)),
         path(shine, linear((0, WHITE, 0.5), (1, WHITE, 0.06))),
-        group(ellipse(0, 0, height * 0.1, height * 0.045, WHITE, opacity=0.9), at=(x + radius * 0.8, y + height * 0.19), rotate=-32),
+        group(
+            ellipse(0, 0, height * 0.1, height * 0.045, WHITE, opacity=0.9),
+            at=(x + radius * 0.8, y + height * 0.19),
+            rotate=-32,
+        ),
     ]
 
 
@@ -135,7 +148,12 @@ def ribbon(width, tones=PURPLE):
     half = width / 2 - 84
     band = f"M{-half},-54Q0,-84 {half},-54L{half - 6},58Q0,34 {6 - half},58Z"
     tail = [
-        path(f"M{half - 50},-22L{half + 78},-12L{half + 44},34L{half + 72},86L{half - 56},78Z", linear(tones[1], tones[2]), stroke=OUTLINE, stroke_width=6),
+        path(
+            f"M{half - 50},-22L{half + 78},-12L{half + 44},34L{half + 72},86L{half - 56},78Z",
+            linear(tones[1], tones[2]),
+            stroke=OUTLINE,
+            stroke_width=6,
+        ),
         line(f"M{half},-7L{half + 56},-2M{half - 40},67L{half + 52},73", GOLD[1], 3.5, opacity=0.7),
         path(f"M{half - 6},56L{half - 56},78L{half - 56},40Z", darker(tones[2], 0.55), stroke=OUTLINE, stroke_width=5),
     ]

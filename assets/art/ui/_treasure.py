@@ -24,7 +24,9 @@ def coin(turn=0):
     rim = [(depth * (step / 4 - 1), 47 * width) for step in range(9)]
     face = [
         circle(0, 0, 47, linear(GOLD[0], GOLD[1], "#dd8a14", start=(0.2, 0), end=(0.8, 1))),
-        circle(0, 0, 36, linear("#e08e12", "#ffd34d", start=(0.3, 0), end=(0.7, 1)), stroke="#b8690f", stroke_width=2.5),
+        circle(
+            0, 0, 36, linear("#e08e12", "#ffd34d", start=(0.3, 0), end=(0.7, 1)), stroke="#b8690f", stroke_width=2.5
+        ),
         group(path(_CRESCENT, "#b8690f"), at=(1.5, 3)),
         path(_CRESCENT, linear(WHITE, GOLD[0], "#ffdf6b")),
         line("M-37,-18A41,41 0 0 1 -12,-39", WHITE, 4, opacity=0.85),
@@ -114,7 +116,10 @@ def gift(tones=RED):
         path("M-8,-40C-20,-62 -42,-62 -36,-50C-32,-44 -18,-41 -8,-40Z", GOLD[2]),
     ]
     box = rounded(-56, -12, 112, 84, 10)
-    dots = [circle(x, y, 5, tones[0], opacity=0.7) for x, y in ((-40, 18), (-26, 40), (-44, 56), (40, 20), (27, 42), (44, 58))]
+    dots = [
+        circle(x, y, 5, tones[0], opacity=0.7)
+        for x, y in ((-40, 18), (-26, 40), (-44, 56), (40, 20), (27, 42), (44, 58))
+    ]
     return [
         path(box, linear(tones[1], darker(tones[1], 0.3)), **edge),
         group(dots, rect(-56, -12, 112, 17, OUTLINE, opacity=0.3), clip_path=clip(path(box))),
@@ -133,7 +138,9 @@ def ticket():
     outline = "M-80,-44H80V-14A14,14 0 0 0 80,14V44H-80V14A14,14 0 0 0 -80,-14Z"
     return group(
         path(outline, POLISHED_GOLD, stroke=OUTLINE, stroke_width=5),
-        rect(-56, -31, 112, 62, linear(PURPLE[1], PURPLE[2]), 8, stroke=GOLD[0], stroke_width=3, stroke_dasharray="7 5"),
+        rect(
+            -56, -31, 112, 62, linear(PURPLE[1], PURPLE[2]), 8, stroke=GOLD[0], stroke_width=3, stroke_dasharray="7 5"
+        ),
         group(gold_star(), scale=0.5),
         rotate=-12,
     )

@@ -18,11 +18,26 @@ def picture_frame(width, height, centre, side):
 
 
 def card():
-    return svg(230, 300, path(rounded(8, 8, 214, 284, 26), linear("#5a3a9c", "#33206c"), stroke=OUTLINE, stroke_width=4, filter=bevel(4, 0.35, 0.4)))
+    return svg(
+        230,
+        300,
+        path(
+            rounded(8, 8, 214, 284, 26),
+            linear("#5a3a9c", "#33206c"),
+            stroke=OUTLINE,
+            stroke_width=4,
+            filter=bevel(4, 0.35, 0.4),
+        ),
+    )
 
 
 def place_badge(tones):
-    return centred(72, 72, circle(0, 1, 33, OUTLINE), circle(0, 0, 30, radial(*tones, centre=(0.4, 0.25), radius=0.85), filter=bevel(3)))
+    return centred(
+        72,
+        72,
+        circle(0, 1, 33, OUTLINE),
+        circle(0, 0, 30, radial(*tones, centre=(0.4, 0.25), radius=0.85), filter=bevel(3)),
+    )
 
 
 def message_kinds():
@@ -39,4 +54,12 @@ def build(out):
     for place, tones in enumerate(PLACES, 1):
         out.picture(f"ui_place_{place}.png", place_badge(tones))
     out.picture("ui_message_kinds.png", message_kinds())
-    out.picture("girrafe_facebook.png", centred(160, 160, rect(-72, -72, 144, 144, linear(*PURPLE[:2]), 14), group(bear_head("eager"), at=(0, 24), scale=0.8)))
+    out.picture(
+        "girrafe_facebook.png",
+        centred(
+            160,
+            160,
+            rect(-72, -72, 144, 144, linear(*PURPLE[:2]), 14),
+            group(bear_head("eager"), at=(0, 24), scale=0.8),
+        ),
+    )

@@ -12,17 +12,30 @@ from art.ui._nature import lantern, posy
 
 BOARD_WIDTH, BOARD_HEIGHT = 920, 820
 BUTTONS = {"green": GREEN, "purple": PURPLE, "blue": BLUE, "amber": AMBER, "red": RED, "grey": SLATE}
-BADGES = {"sound": AMBER, "music": PURPLE, "bell": TEAL, "friends": BLUE, "person": TEAL, "share": BLUE, "star": AMBER, "alert": AMBER}
+BADGES = {
+    "sound": AMBER,
+    "music": PURPLE,
+    "bell": TEAL,
+    "friends": BLUE,
+    "person": TEAL,
+    "share": BLUE,
+    "star": AMBER,
+    "alert": AMBER,
+}
 ICONS = ("play", "replay", "friends", "video", "trophy", "podium", "lock", "line_aim", "cross_aim", "tap_aim", "eye")
 
 
 def frame(x, y, width, height):
     """Four mitred rails, each with the grain along its length."""
     outline = rounded(x, y, width, height, 74)
-    uprights = clip(path(f"M{x},{y}l200,200V{y + height - 200}l-200,200ZM{x + width},{y}l-200,200V{y + height - 200}l200,200Z"))
+    uprights = clip(
+        path(f"M{x},{y}l200,200V{y + height - 200}l-200,200ZM{x + width},{y}l-200,200V{y + height - 200}l200,200Z")
+    )
     timber = [
         path(outline, linear("#95572f", "#74402a", "#5a2f22")),
-        group(grain(x, y, width, height, 4), clip_path=clip(rect(x, y, width, 56), rect(x, y + height - 56, width, 56))),
+        group(
+            grain(x, y, width, height, 4), clip_path=clip(rect(x, y, width, 56), rect(x, y + height - 56, width, 56))
+        ),
         group(group(grain(y, -x - width, height, width, 5), rotate=90), clip_path=uprights),
     ]
     return [
@@ -44,7 +57,12 @@ def corner_plate():
 def board():
     x, y, width, height = 24, 16, BOARD_WIDTH - 48, BOARD_HEIGHT - 48
     sheet = rounded(x + 46, y + 46, width - 92, height - 92, 38)
-    corners = [((x, y), (1, 1)), ((x + width, y), (-1, 1)), ((x, y + height), (1, -1)), ((x + width, y + height), (-1, -1))]
+    corners = [
+        ((x, y), (1, 1)),
+        ((x + width, y), (-1, 1)),
+        ((x, y + height), (1, -1)),
+        ((x + width, y + height), (-1, -1)),
+    ]
     return svg(
         BOARD_WIDTH,
         BOARD_HEIGHT,
@@ -64,12 +82,22 @@ def title_ribbon():
 
 def shelf():
     """A dark plank with a recess, hung below a board."""
-    return svg(880, 330, group(plank(18, 12, 844, 294, 44, seed=9), filter=SOFT_SHADOW), sunk(42, 34, 796, 250, 26, "#2a1524", 0.82))
+    return svg(
+        880,
+        330,
+        group(plank(18, 12, 844, 294, 44, seed=9), filter=SOFT_SHADOW),
+        sunk(42, 34, 796, 250, 26, "#2a1524", 0.82),
+    )
 
 
 def well():
     """A tinted hollow in the parchment."""
-    return svg(160, 160, rect(4, 7, 152, 150, WHITE, 34, opacity=0.55), rect(4, 4, 152, 150, "#e3bf84", 34, filter=bevel(-5, 0, 0.32)))
+    return svg(
+        160,
+        160,
+        rect(4, 7, 152, 150, WHITE, 34, opacity=0.55),
+        rect(4, 4, 152, 150, "#e3bf84", 34, filter=bevel(-5, 0, 0.32)),
+    )
 
 
 def night_window():
@@ -78,11 +106,18 @@ def night_window():
     outline = rounded(12, 10, 676, 356, 40)
     view = [
         rect(0, 0, 700, 380, linear("#1d1750", "#453080", "#8c4682", "#e08a78")),
-        [circle(rng.uniform(0, 700), rng.uniform(0, 210), rng.uniform(0.8, 2.2), CREAM, opacity=rng.uniform(0.3, 0.9)) for _ in range(60)],
+        [
+            circle(
+                rng.uniform(0, 700), rng.uniform(0, 210), rng.uniform(0.8, 2.2), CREAM, opacity=rng.uniform(0.3, 0.9)
+            )
+            for _ in range(60)
+        ],
         path("M0,290Q110,232 250,284T500,272T700,262V380H0Z", "#583478"),
         path("M0,306Q150,346 350,316T700,322V380H0Z", "#2c2058"),
     ]
-    return svg(700, 380, group(group(view, clip_path=clip(path(outline))), filter=bevel(-8, 0, 0.55)), gold_trim(outline, 8))
+    return svg(
+        700, 380, group(group(view, clip_path=clip(path(outline))), filter=bevel(-8, 0, 0.55)), gold_trim(outline, 8)
+    )
 
 
 def switch(on):
@@ -95,7 +130,14 @@ def switch(on):
         lettering("ON" if on else "OFF", word_x, 53, 40),
         circle(knob_x, 54, 47, OUTLINE, filter=shadow(0, 3, 2)),
         circle(knob_x, 53, 43, POLISHED_GOLD, filter=bevel(3, 0.8, 0.4)),
-        circle(knob_x, 53, 30, radial(WHITE, CREAM, "#e9c583", centre=(0.4, 0.3), radius=0.8), stroke=GOLD[2], stroke_width=2),
+        circle(
+            knob_x,
+            53,
+            30,
+            radial(WHITE, CREAM, "#e9c583", centre=(0.4, 0.3), radius=0.8),
+            stroke=GOLD[2],
+            stroke_width=2,
+        ),
     )
 
 
@@ -104,7 +146,9 @@ def digit_strip(fill=None):
 
 
 def hanging_lantern():
-    chain = [line("M0,-110V-46", colour, width, stroke_dasharray="9 7") for colour, width in ((OUTLINE, 9), (GOLD[2], 4))]
+    chain = [
+        line("M0,-110V-46", colour, width, stroke_dasharray="9 7") for colour, width in ((OUTLINE, 9), (GOLD[2], 4))
+    ]
     return centred(220, 220, chain, group(lantern(0.75), at=(0, -56), scale=1.3))
 
 
@@ -115,14 +159,28 @@ def build(out):
     out.picture("ui_well.png", well())
     out.picture("ui_night_window.png", night_window())
     out.picture("ui_lantern.png", hanging_lantern())
-    out.picture("ui_plaque.png", svg(300, 110, group(plank(10, 8, 280, 86, 30, tones=(WOOD[1], WOOD[2])), filter=SOFT_SHADOW), gold_trim(rounded(12, 10, 276, 82, 28), 5)))
+    out.picture(
+        "ui_plaque.png",
+        svg(
+            300,
+            110,
+            group(plank(10, 8, 280, 86, 30, tones=(WOOD[1], WOOD[2])), filter=SOFT_SHADOW),
+            gold_trim(rounded(12, 10, 276, 82, 28), 5),
+        ),
+    )
     out.picture("ui_close.png", centred(136, 136, icon_button("cross", RED), zoom=1.16))
     out.picture("ui_switch_on.png", switch(True))
     out.picture("ui_switch_off.png", switch(False))
-    out.picture("ui_check_box.png", svg(90, 90, rect(6, 6, 78, 78, CREAM, 18, filter=bevel(-5, 0, 0.4)), gold_trim(rounded(7, 7, 76, 76, 18), 6)))
+    out.picture(
+        "ui_check_box.png",
+        svg(90, 90, rect(6, 6, 78, 78, CREAM, 18, filter=bevel(-5, 0, 0.4)), gold_trim(rounded(7, 7, 76, 76, 18), 6)),
+    )
     out.picture("ui_check_mark.png", centred(90, 90, icon("tick", fill=GREEN[1], scale=0.8)))
     out.picture("ui_digits.png", digit_strip())
-    out.picture("ui_digits_gold.png", digit_strip(linear(GOLD[0], GOLD[1], "#f59a1c", start=(0, 16), end=(0, 86), absolute=True)))
+    out.picture(
+        "ui_digits_gold.png",
+        digit_strip(linear(GOLD[0], GOLD[1], "#f59a1c", start=(0, 16), end=(0, 86), absolute=True)),
+    )
     for name, tones in BUTTONS.items():
         out.picture(f"ui_button_{name}.png", svg(360, 156, lozenge(12, 8, 336, 130, tones)))
     for name, tones in BADGES.items():

@@ -4,7 +4,21 @@ from assetkit.palette import GOLD, GREEN, OUTLINE, RED, WHITE, WOOD
 from assetkit.svg import centred, clip, glow, group, line, linear, path, rect, shadow, svg
 
 from art.ui._icons import icon_button
-from art.ui._materials import AMBER, BLUE, POLISHED_GOLD, PURPLE, SLATE, SOFT_SHADOW, TEAL, bevel, gold_trim, grain, rounded, stud, sunk
+from art.ui._materials import (
+    AMBER,
+    BLUE,
+    POLISHED_GOLD,
+    PURPLE,
+    SLATE,
+    SOFT_SHADOW,
+    TEAL,
+    bevel,
+    gold_trim,
+    grain,
+    rounded,
+    stud,
+    sunk,
+)
 from art.ui._treasure import gold_star, star_socket
 
 RECESS = "#1e1026"
@@ -33,10 +47,21 @@ def top_bar():
 
 def gauge(full):
     if not full:
-        return svg(GAUGE_WIDTH, GAUGE_HEIGHT, rect(6, 122, 708, 76, RECESS, 38, filter=bevel(-8, 0, 0.7)), gold_trim(rounded(8, 120, 704, 80, 40), 8))
+        return svg(
+            GAUGE_WIDTH,
+            GAUGE_HEIGHT,
+            rect(6, 122, 708, 76, RECESS, 38, filter=bevel(-8, 0, 0.7)),
+            gold_trim(rounded(8, 120, 704, 80, 40), 8),
+        )
     liquid = rounded(18, 131, 684, 58, 29)
     stripes = [path(f"M{x},195l40,-70h26l-40,70Z", WHITE, opacity=0.16) for x in range(-20, 720, 56)]
-    return svg(GAUGE_WIDTH, GAUGE_HEIGHT, path(liquid, linear(*GREEN)), group(stripes, clip_path=clip(path(liquid))), rect(36, 137, 648, 16, WHITE, 8, opacity=0.45))
+    return svg(
+        GAUGE_WIDTH,
+        GAUGE_HEIGHT,
+        path(liquid, linear(*GREEN)),
+        group(stripes, clip_path=clip(path(liquid))),
+        rect(36, 137, 648, 16, WHITE, 8, opacity=0.45),
+    )
 
 
 def menu_banner():
@@ -45,7 +70,13 @@ def menu_banner():
     return svg(
         188,
         940,
-        path(cloth, linear("#2c1658", "#54308f", "#2c1658", end=(1, 0)), stroke=OUTLINE, stroke_width=6, filter=SOFT_SHADOW),
+        path(
+            cloth,
+            linear("#2c1658", "#54308f", "#2c1658", end=(1, 0)),
+            stroke=OUTLINE,
+            stroke_width=6,
+            filter=SOFT_SHADOW,
+        ),
         line("M25,-20V861L94,906L163,861V-20", GOLD[1], 4),
         group(gold_star(), at=(94, 858), scale=0.34),
     )

@@ -15,7 +15,17 @@ from art.ui._treasure import coin, gift, gold_star, rays, sparkle, ticket
 
 OPEN_LEVEL = ("#ff9be0", "#d63fae", "#7a1a7c")
 LOCKED_LEVEL = ("#9a96c0", "#68648f", "#403c66")
-EPISODE_TONES = (OPEN_LEVEL, PURPLE, BLUE, TEAL, GREEN, AMBER, RED, ("#c0b4ff", "#6a5ae0", "#2e2488"), ("#ffd0b0", "#f07850", "#943020"))
+EPISODE_TONES = (
+    OPEN_LEVEL,
+    PURPLE,
+    BLUE,
+    TEAL,
+    GREEN,
+    AMBER,
+    RED,
+    ("#c0b4ff", "#6a5ae0", "#2e2488"),
+    ("#ffd0b0", "#f07850", "#943020"),
+)
 COIN_FRAMES = 71
 
 
@@ -23,7 +33,9 @@ def level_button(cap, rim):
     """A stone drum with a jewel on top, where the map writes the number."""
     rng = random.Random(4)
     drum = "M7,68V100A94,62 0 0 0 195,100V68Z"
-    joints = "".join(f"M{101 + 94 * math.sin(turn):.0f},{68 + 62 * math.cos(turn):.0f}v32" for turn in (-1, -0.36, 0.3, 0.95))
+    joints = "".join(
+        f"M{101 + 94 * math.sin(turn):.0f},{68 + 62 * math.cos(turn):.0f}v32" for turn in (-1, -0.36, 0.3, 0.95)
+    )
     return svg(
         202,
         202,
@@ -36,7 +48,10 @@ def level_button(cap, rim):
         ellipse(101, 65, 81, 51, radial(*cap, centre=(0.5, 0.2), radius=0.9)),
         ellipse(101, 40, 58, 22, linear((0, WHITE, 0.5), (1, WHITE, 0))),
         line("M52,100A76,46 0 0 0 150,100", cap[0], 3, opacity=0.6, filter=blur(1.2)),
-        [group(grass(rng, tone, 26), at=at) for at, tone in (((24, 146), "#3f8a62"), ((42, 158), "#62b47a"), ((166, 156), "#4a9a6c"))],
+        [
+            group(grass(rng, tone, 26), at=at)
+            for at, tone in (((24, 146), "#3f8a62"), ((42, 158), "#62b47a"), ((166, 156), "#4a9a6c"))
+        ],
     )
 
 
@@ -49,7 +64,9 @@ def spinning_coin(frame):
     """One full turn, fastest at the top of the hop, with a glint as it lands."""
     phase = frame / COIN_FRAMES
     glint = max(0, 1 - abs(phase - 0.88) * 9)
-    return centred(96, 96, coin(360 * (phase * phase * (3 - 2 * phase))), sparkle(-24, -26, 26 * glint) if glint else "", zoom=0.88)
+    return centred(
+        96, 96, coin(360 * (phase * phase * (3 - 2 * phase))), sparkle(-24, -26, 26 * glint) if glint else "", zoom=0.88
+    )
 
 
 def cloud_bank():
@@ -57,8 +74,13 @@ def cloud_bank():
     yield rect(0, 0, 1024, 110, "#8f7cc8")
     for row, level in enumerate((186, 132, 70, 6)):
         tone = mix("#e6d4f8", "#9a86d4", row / 3)
-        puffs = [(x + rng.uniform(-16, 16), level + rng.uniform(-20, 20), rng.uniform(52, 78)) for x in range(-20 + 40 * (row % 2), 1090, 84)]
-        fill = linear(darker(tone, 0.25), tone, lighter(tone, 0.35), start=(0, level - 40), end=(0, level + 90), absolute=True)
+        puffs = [
+            (x + rng.uniform(-16, 16), level + rng.uniform(-20, 20), rng.uniform(52, 78))
+            for x in range(-20 + 40 * (row % 2), 1090, 84)
+        ]
+        fill = linear(
+            darker(tone, 0.25), tone, lighter(tone, 0.35), start=(0, level - 40), end=(0, level + 90), absolute=True
+        )
         yield group((circle(*puff, fill) for puff in puffs), filter=SOFT_SHADOW)
 
 
@@ -75,20 +97,37 @@ def friend_frame():
 
 
 def spinner(size):
-    dots = (circle(*polar(36, 30 * i), 3.5 + i * 0.42, mix(PURPLE[0], CREAM, i / 11), opacity=0.25 + i / 15) for i in range(12))
+    dots = (
+        circle(*polar(36, 30 * i), 3.5 + i * 0.42, mix(PURPLE[0], CREAM, i / 11), opacity=0.25 + i / 15)
+        for i in range(12)
+    )
     return centred(size, size, dots, zoom=size / 100)
 
 
 def coin_plank():
-    return svg(260, 100, group(plank(8, 8, 244, 78, 30, seed=3), filter=SOFT_SHADOW), sunk(24, 19, 216, 56, 22, "#2a1524", 0.85))
+    return svg(
+        260,
+        100,
+        group(plank(8, 8, 244, 78, 30, seed=3), filter=SOFT_SHADOW),
+        sunk(24, 19, 216, 56, 22, "#2a1524", 0.85),
+    )
 
 
 def daily_button():
-    return centred(216, 216, group(rays(104, GOLD[0], 12), opacity=0.8), group(gift(), at=(0, 4), rotate=-6, filter=SOFT_SHADOW), sparkle(66, -58, 18), sparkle(-74, 20, 12))
+    return centred(
+        216,
+        216,
+        group(rays(104, GOLD[0], 12), opacity=0.8),
+        group(gift(), at=(0, 4), rotate=-6, filter=SOFT_SHADOW),
+        sparkle(66, -58, 18),
+        sparkle(-74, 20, 12),
+    )
 
 
 def signal_sign():
-    return centred(290, 290, circle(0, 0, 88, SHADE, opacity=0.55), group(silhouette("signal", "#d8d0f5"), scale=1.25, opacity=0.9))
+    return centred(
+        290, 290, circle(0, 0, 88, SHADE, opacity=0.55), group(silhouette("signal", "#d8d0f5"), scale=1.25, opacity=0.9)
+    )
 
 
 def main_sheet():
@@ -107,11 +146,22 @@ def build(out):
     out.picture("hat_teddy.png", centred(120, 160, bear("eager", 0.3), zoom=0.6))
     out.picture("coming_soon_clouds.png", coming_soon())
     out.picture("fb_friends_frame.png", friend_frame())
-    out.picture("facebook_profile.png", centred(500, 500, rect(-50, -50, 100, 100, linear("#6a5ab0", "#3a2c78")), group(silhouette("person", "#cfc6f0"), at=(0, 8)), zoom=5))
+    out.picture(
+        "facebook_profile.png",
+        centred(
+            500,
+            500,
+            rect(-50, -50, 100, 100, linear("#6a5ab0", "#3a2c78")),
+            group(silhouette("person", "#cfc6f0"), at=(0, 8)),
+            zoom=5,
+        ),
+    )
     out.picture("laoding_bar.png", spinner(130))
     out.picture("loading_purchase.png", spinner(280))
     out.picture("mapui_wood_bg.png", coin_plank())
-    out.picture("mapui_coin.png", centred(112, 112, group(coin(), filter=SOFT_SHADOW), sparkle(-26, -28, 16), zoom=0.92))
+    out.picture(
+        "mapui_coin.png", centred(112, 112, group(coin(), filter=SOFT_SHADOW), sparkle(-26, -28, 16), zoom=0.92)
+    )
     for name, symbol, tones in (("settings", "gear", PURPLE), ("fb", "friends", BLUE), ("google", "trophy", TEAL)):
         out.picture(f"mapui_{name}_btn.png", centred(160, 160, icon_button(symbol, tones), zoom=1.38))
     out.picture("daily_bonus_btn.png", daily_button())

@@ -4,10 +4,38 @@ import math
 import random
 
 from assetkit.palette import WHITE, darker, lighter
-from assetkit.svg import blob, blur, circle, clip, ellipse, glow, group, line, linear, path, points, polar, radial, rect, svg
+from assetkit.svg import (
+    blob,
+    blur,
+    circle,
+    clip,
+    ellipse,
+    glow,
+    group,
+    line,
+    linear,
+    path,
+    points,
+    polar,
+    radial,
+    rect,
+    svg,
+)
 
 from art.ui._buildings import bridge, cottage, fence, lamp_post, light_pool, sheep
-from art.ui._nature import HEATHERS, RUNE, SHADE, blossom_tree, boulder, firefly, grass, heather, pine, standing_stone, toadstools
+from art.ui._nature import (
+    HEATHERS,
+    RUNE,
+    SHADE,
+    blossom_tree,
+    boulder,
+    firefly,
+    grass,
+    heather,
+    pine,
+    standing_stone,
+    toadstools,
+)
 
 WIDTH, HEIGHT = 1024, 1600
 # The top-left corners of a page's level buttons, as in the map's code.
@@ -29,9 +57,26 @@ PINES = [
     (40, 140, 190), (118, 206, 150), (26, 330, 170), (990, 420, 200), (912, 486, 150), (1010, 560, 150), (24, 900, 200),
     (20, 1130, 160), (1000, 1010, 190), (990, 1250, 170), (30, 1400, 180), (8, 1560, 150), (1004, 120, 170), (1014, 1540, 190),
 ]  # fmt: skip
-BLOSSOMS = [(910, 1150, 190, "#b557b4"), (452, 1066, 130, "#8f5fd6"), (906, 1420, 170, "#d0689c"), (36, 610, 140, "#a552b8")]
-TOADSTOOLS = [(330, 560, "#ff6f61"), (598, 150, "#5fd8ff"), (824, 1256, "#ff6f61"), (96, 790, "#5fd8ff"), (470, 1440, "#ffb347"), (806, 440, "#ffb347")]
-CLEARINGS = [(*POND, 250, 150), (*STONE_CIRCLE, 215, 130), (COTTAGE[0], COTTAGE[1] - 60, 160, 140), (660, 1385, 170, 95)]
+BLOSSOMS = [
+    (910, 1150, 190, "#b557b4"),
+    (452, 1066, 130, "#8f5fd6"),
+    (906, 1420, 170, "#d0689c"),
+    (36, 610, 140, "#a552b8"),
+]
+TOADSTOOLS = [
+    (330, 560, "#ff6f61"),
+    (598, 150, "#5fd8ff"),
+    (824, 1256, "#ff6f61"),
+    (96, 790, "#5fd8ff"),
+    (470, 1440, "#ffb347"),
+    (806, 440, "#ffb347"),
+]
+CLEARINGS = [
+    (*POND, 250, 150),
+    (*STONE_CIRCLE, 215, 130),
+    (COTTAGE[0], COTTAGE[1] - 60, 160, 140),
+    (660, 1385, 170, 95),
+]
 
 
 def trail_points():
@@ -60,7 +105,12 @@ def is_open_ground(x, y, margin):
 
 def repeated(things, reach=280):
     """Draws (x, y, shape) things from the back to the front, again on the far side of an edge they come near."""
-    copies = [(y + shift, x, group(shape)) for x, y, drawing in things for shape in [group(drawing)] for shift in (-HEIGHT, 0, HEIGHT)]
+    copies = [
+        (y + shift, x, group(shape))
+        for x, y, drawing in things
+        for shape in [group(drawing)]
+        for shift in (-HEIGHT, 0, HEIGHT)
+    ]
     return [group(shape, at=(x, y)) for y, x, shape in sorted(copies) if -reach < y < HEIGHT + reach]
 
 
@@ -70,27 +120,67 @@ def scatter(rng, count):
 
 def turf(rng):
     tones = ("#3f8a68", "#1f4a60", "#4a9468", "#2a4470", "#357a6a", "#4b3f84")
-    patches = [(x, y, group(glow(0, 0, rng.uniform(130, 270), rng.choice(tones), 0.8), scale=(1, 0.62))) for x, y in scatter(rng, 90)]
+    patches = [
+        (x, y, group(glow(0, 0, rng.uniform(130, 270), rng.choice(tones), 0.8), scale=(1, 0.62)))
+        for x, y in scatter(rng, 90)
+    ]
     knolls = [(x, y, knoll(rng.uniform(70, 150))) for x, y in scatter(rng, 46)]
-    tufts = [(x, y, grass(rng, rng.choice(("#5fb07a", "#1d4852", "#48966e", "#23565a")), rng.uniform(10, 20))) for x, y in scatter(rng, 1100)]
-    return [rect(0, 0, WIDTH, HEIGHT, "#2d6662"), repeated(patches), repeated(knolls), group(repeated(tufts, 30), opacity=0.7)]
+    tufts = [
+        (x, y, grass(rng, rng.choice(("#5fb07a", "#1d4852", "#48966e", "#23565a")), rng.uniform(10, 20)))
+        for x, y in scatter(rng, 1100)
+    ]
+    return [
+        rect(0, 0, WIDTH, HEIGHT, "#2d6662"),
+        repeated(patches),
+        repeated(knolls),
+        group(repeated(tufts, 30), opacity=0.7),
+    ]
 
 
 def knoll(half):
     lit = radial((0, "#8fd896", 0.3), (1, "#8fd896", 0), centre=(0.45, 0), radius=0.62)
-    return path(f"M{-half},0C{-half * 0.6},{-half * 0.5} {half * 0.5},{-half * 0.55} {half},0Q0,{half * 0.2} {-half},0Z", lit)
+    return path(
+        f"M{-half},0C{-half * 0.6},{-half * 0.5} {half * 0.5},{-half * 0.55} {half},0Q0,{half * 0.2} {-half},0Z", lit
+    )
 
 
 def water(rng):
     x, y = POND
-    shore = blob([(x - 250, y - 10), (x - 150, y - 120), (x + 20, y - 140), (x + 190, y - 90), (x + 230, y + 40), (x + 120, y + 140), (x - 70, y + 118), (x - 170, y + 70)])
+    shore = blob(
+        [
+            (x - 250, y - 10),
+            (x - 150, y - 120),
+            (x + 20, y - 140),
+            (x + 190, y - 90),
+            (x + 230, y + 40),
+            (x + 120, y + 140),
+            (x - 70, y + 118),
+            (x - 170, y + 70),
+        ]
+    )
 
     def body(colour, grow, **attributes):
-        return group(line(STREAM, colour, 50 + grow), path(shore, colour, stroke=colour, stroke_width=max(grow, 0)), **attributes)
+        return group(
+            line(STREAM, colour, 50 + grow), path(shore, colour, stroke=colour, stroke_width=max(grow, 0)), **attributes
+        )
 
     surface = linear("#27368c", "#3f63c4", "#7f7ad8", start=(0, y - 130), end=(0, y + 130), absolute=True)
-    ripples = [line(f"M{x + dx:.0f},{y + dy * 0.55:.0f}h{rng.uniform(14, 46):.0f}", "#cfe0ff", 2.5, opacity=rng.uniform(0.2, 0.5)) for dx, dy in (polar(rng.uniform(20, 160), rng.uniform(0, 360)) for _ in range(26))]
-    moon = [glow(x + 30, y - 10, 120, "#dfe6ff", 0.55), [ellipse(x + 30 + rng.uniform(-5, 5), y - 10 + 9 * i, 40 * math.cos(i * 0.42), 3.4, "#fff8e0", opacity=0.85) for i in range(-3, 4)]]
+    ripples = [
+        line(
+            f"M{x + dx:.0f},{y + dy * 0.55:.0f}h{rng.uniform(14, 46):.0f}",
+            "#cfe0ff",
+            2.5,
+            opacity=rng.uniform(0.2, 0.5),
+        )
+        for dx, dy in (polar(rng.uniform(20, 160), rng.uniform(0, 360)) for _ in range(26))
+    ]
+    moon = [
+        glow(x + 30, y - 10, 120, "#dfe6ff", 0.55),
+        [
+            ellipse(x + 30 + rng.uniform(-5, 5), y - 10 + 9 * i, 40 * math.cos(i * 0.42), 3.4, "#fff8e0", opacity=0.85)
+            for i in range(-3, 4)
+        ],
+    ]
     return [
         body("#16384a", 44, opacity=0.6, filter=blur(8)),
         body("#5c4560", 18),
@@ -99,7 +189,16 @@ def water(rng):
         body(surface, 0),
         line(STREAM, "#cfe0ff", 2.5, opacity=0.4, stroke_dasharray="26 44 10 60"),
         group(ripples, moon, clip_path=clip(path(shore))),
-        [group(lily_pad(flowering), at=(x + dx, y + dy), scale=size) for dx, dy, size, flowering in ((-110, -46, 1, True), (-70, -70, 0.7, False), (124, 58, 1.1, True), (80, 84, 0.7, False), (-84, 60, 0.8, False))],
+        [
+            group(lily_pad(flowering), at=(x + dx, y + dy), scale=size)
+            for dx, dy, size, flowering in (
+                (-110, -46, 1, True),
+                (-70, -70, 0.7, False),
+                (124, 58, 1.1, True),
+                (80, 84, 0.7, False),
+                (-84, 60, 0.8, False),
+            )
+        ],
     ]
 
 
@@ -111,7 +210,9 @@ def lily_pad(flowering):
 
 def reeds(rng):
     stems = [(rng.uniform(-16, 16), rng.uniform(40, 62)) for _ in range(3)]
-    heads = [[line(f"M{x * 0.4},0L{x},{-tall}", "#3f8a62", 2), line(f"M{x},{-tall}v-11", "#8a4f34", 6)] for x, tall in stems]
+    heads = [
+        [line(f"M{x * 0.4},0L{x},{-tall}", "#3f8a62", 2), line(f"M{x},{-tall}v-11", "#8a4f34", 6)] for x, tall in stems
+    ]
     return [grass(rng, "#1f5a52", 52), heads, grass(rng, "#58ac72", 38)]
 
 
@@ -137,7 +238,10 @@ def trail(rng):
 
 def cobble(rng):
     size, tone = rng.uniform(4, 12), rng.choice(("#f0d3a8", "#c99c7c", "#dcb794", "#bfa0a0"))
-    return [ellipse(0, 2, size + 1, size * 0.66, darker(tone, 0.4), opacity=0.6), ellipse(0, 0, size, size * 0.62, linear(lighter(tone, 0.2), tone))]
+    return [
+        ellipse(0, 2, size + 1, size * 0.66, darker(tone, 0.4), opacity=0.6),
+        ellipse(0, 0, size, size * 0.62, linear(lighter(tone, 0.2), tone)),
+    ]
 
 
 def stone_circle(rng):
@@ -148,7 +252,10 @@ def stone_circle(rng):
 
 
 def fairy_ring():
-    rings = [circle(0, 0, 104, stroke=RUNE, stroke_width=3, opacity=0.6), circle(0, 0, 84, stroke=RUNE, stroke_width=7, stroke_dasharray="4 18", opacity=0.6)]
+    rings = [
+        circle(0, 0, 104, stroke=RUNE, stroke_width=3, opacity=0.6),
+        circle(0, 0, 84, stroke=RUNE, stroke_width=7, stroke_dasharray="4 18", opacity=0.6),
+    ]
     spiral = line(f"M{points(polar(step * 0.9, step * 14) for step in range(64))}", RUNE, 5, opacity=0.8)
     return group(glow(0, 0, 260, "#4fc8e8", 0.55), rings, spiral, at=STONE_CIRCLE, scale=(1, 0.5))
 
@@ -166,7 +273,10 @@ def scenery(rng):
     yield from heather_drifts(rng)
     yield from stone_circle(rng)
     yield from ((x, y, boulder(rng, rng.uniform(12, 30))) for x, y in scatter(rng, 56) if is_open_ground(x, y, 84))
-    yield from ((x, y, boulder(rng, size)) for x, y, size in ((548, 606, 22), (574, 586, 14), (930, 766, 26), (372, 704, 17), (90, 650, 15)))
+    yield from (
+        (x, y, boulder(rng, size))
+        for x, y, size in ((548, 606, 22), (574, 586, 14), (930, 766, 26), (372, 704, 17), (90, 650, 15))
+    )
     yield from ((x, y, reeds(rng)) for x, y in ((600, 716), (628, 742), (900, 590), (936, 626), (850, 778), (420, 622)))
     yield from ((x, y, pine(rng, height)) for x, y, height in PINES)
     yield from ((x, y, blossom_tree(rng, height, tone)) for x, y, height, tone in BLOSSOMS)
@@ -180,7 +290,9 @@ def scenery(rng):
 
 def build(out):
     rng = random.Random(11)
-    dusk = linear((0, "#150e3c", 0.55), (0.2, "#2a1a5c", 0.06), (0.8, "#2a1a5c", 0.06), (1, "#150e3c", 0.55), end=(1, 0))
+    dusk = linear(
+        (0, "#150e3c", 0.55), (0.2, "#2a1a5c", 0.06), (0.8, "#2a1a5c", 0.06), (1, "#150e3c", 0.55), end=(1, 0)
+    )
     page = [
         turf(rng),
         water(rng),

@@ -39,7 +39,13 @@ def card(tones, face, today=False):
         line("M0,60H236", OUTLINE, 3, opacity=0.6),
     ]
     rim = gold_trim(outline, 8) if today else line(outline, OUTLINE, 5)
-    return svg(236, 240, path(outline, OUTLINE, filter=SOFT_SHADOW), group(group(inside, clip_path=clip(path(outline))), filter=bevel(4, 0.5, 0.3)), rim)
+    return svg(
+        236,
+        240,
+        path(outline, OUTLINE, filter=SOFT_SHADOW),
+        group(group(inside, clip_path=clip(path(outline))), filter=bevel(4, 0.5, 0.3)),
+        rim,
+    )
 
 
 def upright(x, y, size=0.62):

@@ -3,11 +3,39 @@
 import random
 
 from assetkit.palette import CREAM, GOLD, GREEN, HEATHER, LANTERN, OUTLINE, WHITE, WOOD, darker
-from assetkit.svg import centred, circle, clip, ellipse, glow, group, line, linear, path, radial, rect, shadow, svg, text
+from assetkit.svg import (
+    centred,
+    circle,
+    clip,
+    ellipse,
+    glow,
+    group,
+    line,
+    linear,
+    path,
+    radial,
+    rect,
+    shadow,
+    svg,
+    text,
+)
 
 from art.ui._bear import bear_head
 from art.ui._icons import icon
-from art.ui._materials import AMBER, BLUE, PURPLE, SOFT_SHADOW, bevel, gold_trim, lettering, lozenge, medallion, plank, rounded, sunk
+from art.ui._materials import (
+    AMBER,
+    BLUE,
+    PURPLE,
+    SOFT_SHADOW,
+    bevel,
+    gold_trim,
+    lettering,
+    lozenge,
+    medallion,
+    plank,
+    rounded,
+    sunk,
+)
 from art.ui._nature import firefly, lantern, posy
 from art.ui._treasure import gold_star, sparkle
 
@@ -21,7 +49,10 @@ ZINDLE = [
     ("M0,-160V-22Q0,0 16,0", 218, -10, 4),
     ("M-44,-44L50,-60C46,-128 -50,-128 -50,-50C-50,10 14,18 44,-2", 338, 2, 6),
 ]
-MOOR = [("M-78,2L-62,-146L0,-40L62,-146L78,2", -218, 226, -4), ("M-26,0V-92M-26,-42C-22,-84 12,-98 38,-88", 252, 222, 5)]
+MOOR = [
+    ("M-78,2L-62,-146L0,-40L62,-146L78,2", -218, 226, -4),
+    ("M-26,0V-92M-26,-42C-22,-84 12,-98 38,-88", 252, 222, 5),
+]
 PEN = 43
 
 
@@ -53,7 +84,11 @@ def logo():
 
     def backing(colour, grow):
         discs = [circle(x, y + 5, radius + 5 + grow / 2, colour) for x, y, radius, _ in bubbles]
-        return [group(strokes(ZINDLE + MOOR, colour, PEN + 10 + grow), at=(0, 6)), discs, ellipse(10, 60, 290, 110, colour)]
+        return [
+            group(strokes(ZINDLE + MOOR, colour, PEN + 14 + grow), at=(0, 6)),
+            discs,
+            line("M-250,30H270M-200,110H230M-60,-40H120", colour, 110 + grow),
+        ]
 
     flowers = [group(posy(rng, 190), at=(x, y), rotate=lean) for x, y, lean in ((-296, 196, -58), (300, 186, 62))]
     return centred(
@@ -69,8 +104,11 @@ def logo():
             word(MOOR, WHITE, "#f0d0ff", "#c084f0", "#5c2a9c"),
             [glass_bubble(*bubble) for bubble in bubbles],
             group(lantern(1), at=(-166, -232), scale=1.35, rotate=-4),
-            [sparkle(*spot) for spot in ((-352, -164, 30), (372, -84, 22), (160, 132, 20))],
-            [firefly(*spot) for spot in ((-430, -20, 1.4), (20, -210, 1.3), (420, -170, 1.6), (300, -230, 1), (-60, -250, 0.9))],
+            [sparkle(*spot) for spot in ((-352, -164, 30), (392, -108, 20), (160, 132, 20))],
+            [
+                firefly(*spot)
+                for spot in ((-430, -20, 1.4), (20, -210, 1.3), (420, -170, 1.6), (300, -230, 1), (-60, -250, 0.9))
+            ],
             at=(-6, -18),
         ),
     )
@@ -82,17 +120,34 @@ def studio_logo():
     return centred(
         760,
         560,
-        group(glow(0, -76, 130, LANTERN, 0.5), circle(0, -76, 30, linear(GOLD[0], AMBER[1])), line(hills, linear("#e8b0ff", HEATHER, "#6a4cd8"), 40), at=(0, -80)),
+        group(
+            glow(0, -76, 130, LANTERN, 0.5),
+            circle(0, -76, 30, linear(GOLD[0], AMBER[1])),
+            line(hills, linear("#e8b0ff", HEATHER, "#6a4cd8"), 40),
+            at=(0, -80),
+        ),
         text("MORVEK", 8, 170, 142, CREAM, letter_spacing=16),
     )
 
 
 def play_button():
-    return centred(324, 324, glow(0, 0, 62, GREEN[0], 0.9), medallion(GREEN, icon("play", darker(GREEN[2], 0.3), at=(3, -1), scale=0.62)), zoom=2.7)
+    return centred(
+        324,
+        324,
+        glow(0, 0, 62, GREEN[0], 0.9),
+        medallion(GREEN, icon("play", darker(GREEN[2], 0.3), at=(3, -1), scale=0.62)),
+        zoom=2.7,
+    )
 
 
 def rate_button():
-    return svg(270, 146, lozenge(52, 30, 196, 82, PURPLE), lettering("Rate us", 166, 66, 36), group(gold_star(), at=(58, 68), scale=0.88, rotate=-12, filter=SOFT_SHADOW))
+    return svg(
+        270,
+        146,
+        lozenge(52, 30, 196, 82, PURPLE),
+        lettering("Rate us", 166, 66, 36),
+        group(gold_star(), at=(58, 68), scale=0.88, rotate=-12, filter=SOFT_SHADOW),
+    )
 
 
 def loading_bar(full):
@@ -108,7 +163,10 @@ def app_icon():
         glow(256, 300, 280, LANTERN, 0.7),
         [sparkle(*spot) for spot in ((84, 110, 22), (440, 170, 16))],
         group(bear_head("eager"), at=(256, 300), scale=2.35),
-        [[circle(x, y, 76, OUTLINE), glass_bubble(x, y, 70, tones)] for x, y, tones in ((84, 440, BLUE), (428, 440, PINK))],
+        [
+            [circle(x, y, 76, OUTLINE), glass_bubble(x, y, 70, tones)]
+            for x, y, tones in ((84, 440, BLUE), (428, 440, PINK))
+        ],
     ]
     return svg(512, 512, group(scene, clip_path=clip(path(tile))), gold_trim(tile, 12))
 
