@@ -162,7 +162,7 @@ class ArcadeLevelLayer : public LevelLayer,
   /// Opens `boostPopup`, whose product is set.
   virtual void openLanternShop();
   /// Runs when either shop has sold `product`.
-  virtual void BuyBoost(EPurchaseProduct product);
+  void BuyBoost(EPurchaseProduct product) override;
   virtual void BuyBoostClosed();
 
   // Power-ups, gifts and special bubbles: ArcadeLevelLayerExtras.cpp.

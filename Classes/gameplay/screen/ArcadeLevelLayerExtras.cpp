@@ -1,6 +1,5 @@
 // What only some levels and players meet: start power-ups, extra shots, gifts and special bubbles.
 
-#include <cstdlib>
 #include <sstream>
 
 #include "Classes/gameplay/board/BubblesNode.h"
@@ -9,6 +8,7 @@
 #include "Classes/gameplay/screen/hud/Lantern.h"
 #include "Classes/gameplay/screen/hud/PictureButton.h"
 #include "Classes/gameplay/screen/popups/RewardPopups.h"
+#include "Classes/gameplay/state/Dice.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/shell/popups/BasePopUp.h"
 #include "Classes/shell/wallet/Boost.h"
@@ -27,7 +27,7 @@ namespace puzzle {
 namespace {
 
 Vec2 randomPointBelowScreen() {
-  return {lrand48() % static_cast<int>(visibleSize().width), -ballWidth()};
+  return {randomBelow(static_cast<int>(visibleSize().width)), -ballWidth()};
 }
 
 /// Adds a sprite of that frame where `ball` is, and as large.
@@ -155,7 +155,7 @@ void ArcadeLevelLayer::runExplodeColorBombAnimation(Ball* bomb, int color, bool 
   splash->setScale(2.5f * splash->getScale());
   splash->setColor(Ball::GetColor(color));
   splash->runAction(act::sequence(paintSplash(), act::removeSelf()));
-  if (randomRotation) splash->runAction(act::rotateTo(0.065f, static_cast<float>(lrand48() % 360)));
+  if (randomRotation) splash->runAction(act::rotateTo(0.065f, static_cast<float>(randomBelow(360))));
 }
 
 void ArcadeLevelLayer::runExplodeMiniBombAnimation(Ball* bomb) {

@@ -77,7 +77,7 @@ void ArcadeLevelLayer::onTouchesEnded(const Touch& touch) {
   // The guards are asked again, since the level may have ended under a finger that was held down.
   if (!touchBlocked && AcceptsTouches()) return LevelLayer::onTouchesEnded(touch);
   if (touchBlocked && !quitPopupOpen) CloseInGameMenu();
-  onTouchesCancelled(touch);
+  stopAiming();
 }
 
 void ArcadeLevelLayer::SetCannonRotation(float degrees) {

@@ -15,6 +15,7 @@
 #include "Classes/services/online/BubblesClient.h"
 #include "Classes/shell/app/WelcomeScreen.h"
 #include "Classes/shell/map/LevelsMapLayer.h"
+#include "Classes/shell/map/MapCoins.h"
 #include "Classes/shell/popups/ErrorPopup.h"
 #include "Classes/shell/popups/PopUpManager.h"
 #include "engine/core/Format.h"
@@ -40,8 +41,8 @@ void selectNextLevel() {
   factory->SetGreatestLevel(level);
   factory->SetCurrentLevel(level + 1);
   if (LevelsMapLayer* map = classic::WelcomeScreen::initial_map_layer) {
-    map->UpdateMenuItemForLevel(greatest - 1, greatest);
-    map->UpdateMenuItemForLevel(greatest, greatest);
+    map->UpdateMenuItemForLevel(greatest - 1);
+    map->UpdateMenuItemForLevel(greatest);
   }
 }
 
@@ -89,7 +90,7 @@ void ArcadeLevelLayer::gameEndPopup() {
                      .won = levelWon,
                      .hasNextLevel = !isLastLevel,
                      .passedBefore = level <= LevelsFactory::getInstance()->GetGreatestLevel(),
-                     .giftCoins = levelWon ? progress::collectCoinGift(level) : 0});
+                     .giftCoins = levelWon ? mapCoins::collect(level - 1) : 0});
   PopUpManager::getInstance()->Push(ELayersType::Level, resultPopup);
   showFriendsIfLoggedIn();
 }

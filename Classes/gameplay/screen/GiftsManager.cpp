@@ -1,7 +1,8 @@
 #include "Classes/gameplay/screen/GiftsManager.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "Classes/gameplay/state/Dice.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ void GiftsManager::AddGift(int weight, const std::string& text) {
 
 std::string GiftsManager::GetRandomGift() const {
   if (drawList.empty()) return {};
-  return gifts[drawList[lrand48() % drawList.size()]].first;
+  return gifts[puzzle::pickRandom(drawList)].first;
 }
 
 bool GiftsManager::IsRandomGift(int count) const {
-  return count > 0 && lrand48() % std::max(kBubblesPerGift / count, 1) == 0;
+  return count > 0 && puzzle::randomBelow(std::max(kBubblesPerGift / count, 1)) == 0;
 }

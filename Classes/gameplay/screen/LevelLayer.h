@@ -132,7 +132,7 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   void runExplodeCandyAnimation(Ball*, int) override {}
   void runExplodeMiniBombAnimation(Ball*) override {}
   void runExplodeColorBombAnimation(Ball*, int, bool) override {}
-  virtual void BuyBoost(int) {}
+  virtual void BuyBoost(EPurchaseProduct) {}
   virtual void OpenPurchase(EPurchaseProduct) {}
 
  protected:

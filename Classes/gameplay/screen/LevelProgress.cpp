@@ -14,7 +14,6 @@
 #include "Classes/services/bridges/GameCenter.h"
 #include "Classes/services/online/BubblesClient.h"
 #include "Classes/services/storage/FBUserDefault.h"
-#include "Classes/shell/wallet/Wallet.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -23,7 +22,6 @@ namespace puzzle::progress {
 namespace {
 
 constexpr int kLastOpeningLevel = 5;
-constexpr int kGiftCoins = 5;
 constexpr std::array kMilestones{5,   10,  20,  40,  60,  80,  100, 150, 200, 250, 300, 350,
                                  400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900};
 
@@ -119,15 +117,6 @@ void recordWin(int level, int score, int stars) {
 void recordLoss(int level) {
   EaseMechanism::getInstance()->ReportLose(level - 1);
   if (level == 13) Settings::getInstance()->setBool("first_time_level_13", false);
-}
-
-int collectCoinGift(int level) {
-  constexpr const char* kLastFoundKey = "last_level_found_coins";
-  const int index = level - 1;
-  if (level % 5 != 3 || Settings::getInstance()->getInt(kLastFoundKey) >= index) return 0;
-  Settings::getInstance()->setInt(kLastFoundKey, index);
-  Wallet::getInstance()->FoundCoins(kGiftCoins, "Map");
-  return kGiftCoins;
 }
 
 void checkAchieves(int level) {

@@ -9,8 +9,6 @@ void recordStart(int level);
 /// Keeps the better score and the better stars, and marks the first-time events of a win.
 void recordWin(int level, int score, int stars);
 void recordLoss(int level);
-/// Pays the coins that lie on every fifth level, unless they were found before. Returns how many it paid.
-int collectCoinGift(int level);
 
 /// Reports a won level to the game services.
 void checkAchieves(int level);

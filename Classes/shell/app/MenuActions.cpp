@@ -25,12 +25,16 @@ void wirePulsingButton(Node* popup, std::string_view name, std::function<void()>
   ui::setPulse(popup, name, true);
 }
 
-void rateFromMenu(const std::string& action) {
+void reportRatingAnswer(const std::string& category, const std::string& action) {
   const int level = puzzle::LevelsFactory::getInstance()->GetCurrentLevel();
   const int session = Settings::getInstance()->getInt("CurrentSession");
   for (const std::string& label : {format("level_%d", level), format("session_%d", session)}) {
-    Analytics::getInstance()->trackEvent("Rate Us In Menu", action, label, 1);
+    Analytics::getInstance()->trackEvent(category, action, label, 1);
   }
+}
+
+void rateFromMenu(const std::string& action) {
+  reportRatingAnswer("Rate Us In Menu", action);
   BubblesClient::getInstance()->rateUsClicked();
 }
 

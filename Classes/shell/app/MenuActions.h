@@ -18,6 +18,8 @@ void playClick();
 /// Switches a layout button's touch and pulse on, and has a click run `handler`.
 void wirePulsingButton(engine::Node* popup, std::string_view name, std::function<void()> handler);
 
+/// Tells analytics of an answer to a request for a rating, once by level and once by session.
+void reportRatingAnswer(const std::string& category, const std::string& action);
 /// Sends the player to the store's rating page, and tells analytics from which button: `action`.
 void rateFromMenu(const std::string& action);
 

@@ -1,14 +1,12 @@
 #include "Classes/gameplay/screen/popups/RatingPopup.h"
 
-#include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/gameplay/state/Sound.h"
-#include "Classes/services/bridges/Analytics.h"
 #include "Classes/services/online/BubblesClient.h"
+#include "Classes/shell/app/MenuActions.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Format.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Lookup.h"
 
@@ -23,11 +21,7 @@ constexpr int kFirstStarTag = 10001;
 constexpr int kStarCount = 5;
 
 void reportAnswer(const char* answer) {
-  const int level = LevelsFactory::getInstance()->GetCurrentLevel();
-  const int session = Settings::getInstance()->getInt("CurrentSession");
-  for (const std::string& label : {format("level_%d", level), format("session_%d", session)}) {
-    Analytics::getInstance()->trackEvent("Rate Us After Level", answer, label, 1);
-  }
+  menu_actions::reportRatingAnswer("Rate Us After Level", answer);
 }
 
 }  // namespace
