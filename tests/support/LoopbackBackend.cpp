@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackBackend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Format.h"
