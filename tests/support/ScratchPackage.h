@@ -7,17 +7,14 @@
 
 #include "engine/core/FileUtils.h"
 #include "engine/render/Image.h"
+#include "tools/dev/TemporaryDirectory.h"
 
 namespace test {
 
 /// An empty asset package that takes the real one's place, for a test to fill.
 class ScratchPackage {
  public:
-  ScratchPackage() {
-    EXPECT_NE(mkdtemp(root_.data()), nullptr);
-    engine::FileUtils::getInstance()->setRoot(root_);
-  }
-  ~ScratchPackage() { std::filesystem::remove_all(root_); }
+  ScratchPackage() { engine::FileUtils::getInstance()->setRoot(root_.getPath()); }
 
   void add(const std::string& name, std::string_view bytes) { std::ofstream(makeRoomFor(name)) << bytes; }
   void add(const std::string& name, const engine::Image& image) {
@@ -29,12 +26,12 @@ class ScratchPackage {
 
  private:
   std::string makeRoomFor(const std::string& name) const {
-    const auto path = std::filesystem::path(root_) / name;
+    const std::filesystem::path path = root_.getFile(name);
     std::filesystem::create_directories(path.parent_path());
     return path;
   }
 
-  std::string root_ = testing::TempDir() + "package-XXXXXX";
+  dev::TemporaryDirectory root_;
 };
 
 /// The names reported missing or damaged so far.

@@ -132,6 +132,8 @@ class SharedFiles {
   const char* GetCannonChangeParticle() const { return "cannon_change.plist"; }
   const char* GetStarsMovingParticle() const { return "moving_magic.plist"; }
   const char* GetWaterSplashParticle() const { return "water_splash.plist"; }
+  const char* GetCoinParticle() const { return "coin_part.plist"; }
+  const char* GetHeartParticle() const { return "hearts_change_needfix.plist"; }
 };
 
 }  // namespace puzzle
