@@ -4,6 +4,7 @@
 
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
 #include "Classes/gameplay/screen/hud/Lantern.h"
+#include "Classes/shell/widgets/DefaultBubbleMenuItem.h"
 #include "engine/core/Format.h"
 #include "engine/ui/MenuItem.h"
 #include "tools/dev/Inspect.h"
