@@ -1,7 +1,5 @@
 #include "tools/dev/LevelListing.h"
 
-#include <stdexcept>
-
 #include "Classes/levels/LevelCase.h"
 #include "Classes/levels/LevelRecord.h"
 #include "Classes/levels/RandomLevelInitializer.h"
@@ -44,7 +42,7 @@ Array iceOf(const RandomLevelInitializer& level) {
 std::string describeLevel(int number) {
   const std::unique_ptr<LevelInitializer> definition = LevelCase::getInstance()->GetLevelByIndex(number, -1);
   const auto* level = dynamic_cast<const RandomLevelInitializer*>(definition.get());
-  if (!level) throw std::runtime_error(format("the catalogue has no level %d", number));
+  if (!level) return {};
 
   // A list, since a dictionary would sort the members.
   const std::pair<const char*, Value> members[] = {

@@ -47,7 +47,9 @@ void addLevels(CLI::App& app) {
   command.callback([&command] {
     if (command.count("first") > command.count("last")) last = first;
     requireOrder(first, last);
-    for (int level = first; level <= last; ++level) std::cout << dev::describeLevel(level) << '\n';
+    for (int level = first; level <= last; ++level) {
+      if (const std::string line = dev::describeLevel(level); !line.empty()) std::cout << line << '\n';
+    }
   });
 }
 
