@@ -29,7 +29,7 @@ std::unique_ptr<RandomLevelInitializer> defineLevel(const Picture& board) {
   level->addColor(0);
   for (int row = 0; row < level->rows; ++row) {
     for (size_t col = 0; col < kColumns; ++col) {
-      const auto color = static_cast<int>(col < board[row].size() ? kSymbols.find(board[row][col]) : kEmpty);
+      const auto color = col < board[row].size() ? static_cast<int>(kSymbols.find(board[row][col])) : kEmpty;
       level->setColorAt(color, static_cast<int>(col), row);
       if (color == kCloud) level->setTransparentAt(static_cast<int>(col), row);
     }

@@ -10,6 +10,8 @@
 using namespace engine;
 using namespace puzzle;
 using test::Picture;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 
 namespace {

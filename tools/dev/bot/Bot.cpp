@@ -6,7 +6,6 @@
 #include "Classes/gameplay/screen/hud/Lantern.h"
 #include "Classes/shell/widgets/DefaultBubbleMenuItem.h"
 #include "engine/core/Format.h"
-#include "engine/ui/MenuItem.h"
 #include "tools/dev/Inspect.h"
 #include "tools/dev/Session.h"
 #include "tools/dev/bot/BoardCheck.h"
