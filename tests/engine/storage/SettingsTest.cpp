@@ -90,7 +90,7 @@ TEST_F(SettingsTest, RefusesAReadOnlyFile) {
   open();
   settings.close();
   std::filesystem::permissions(directory.getPath(), perms::all);
-  std::filesystem::permissions(file, perms::owner_read | perms::others_read);
+  std::filesystem::permissions(file, perms::owner_read | perms::group_read | perms::others_read);
   const auto openAsOrdinaryUser = [&] {
     constexpr uid_t kNobody = 65534;
     if (geteuid() == 0 && seteuid(kNobody) != 0) std::abort();
