@@ -82,6 +82,6 @@ int GooglePlayServices::getCompetedQuestsPrize() const {
 }
 
 void GooglePlayServices::CheckQuestsChanged() {
-  const auto succeeded = questsChanged.take();
-  if (succeeded && questsCallback) std::exchange(questsCallback, nullptr)(*succeeded);
+  const auto questsSucceded = questsChanged.take();
+  if (questsSucceded && questsCallback) std::exchange(questsCallback, nullptr)(*questsSucceded);
 }

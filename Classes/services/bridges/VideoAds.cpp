@@ -41,7 +41,7 @@ void VideoAds::postVideoFinished(bool skipped) {
 }
 
 void VideoAds::CheckAdStatusChanged() {
-  if (const auto skipped = showAdChanged.take()) {
-    observers.forEach([&](IVideoAdsObserver& observer) { observer.VideoAdCompleted("", *skipped); });
+  if (const auto isSkiped = showAdChanged.take()) {
+    observers.forEach([&](IVideoAdsObserver& observer) { observer.VideoAdCompleted("", *isSkiped); });
   }
 }

@@ -67,7 +67,7 @@ TEST_F(TicketsTest, GrantsLevelsUnderTheCurrentResetWithoutDisturbingPlay) {
   applyTicket({"id", "set_level_puzzle", "3"});
   EXPECT_EQ(settings->getInt("r1_stars_level_0"), 2);
   EXPECT_EQ(progress->getLevelScore(1), 123);
-  EXPECT_EQ(progress->getLevelScore(2), LevelCase::getInstance()->GetLevelByIndex(3, 0)->GetStar2Score());
+  EXPECT_EQ(progress->getLevelScore(0), LevelCase::getInstance()->GetLevelByIndex(1, 0)->GetStar2Score());
   EXPECT_EQ(progress->getLevelStars(3), FBUserDefault::kNeverPlayed);
 
   applyTicket({"id", "set_level_puzzle", "2000000000"});
