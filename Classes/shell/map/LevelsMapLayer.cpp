@@ -10,6 +10,7 @@
 #include "Classes/services/bridges/GooglePlayServices.h"
 #include "Classes/services/bridges/VideoAds.h"
 #include "Classes/services/online/BubblesClient.h"
+#include "Classes/shell/app/MenuActions.h"
 #include "Classes/shell/app/WelcomeScreen.h"
 #include "Classes/shell/map/MapTopMenu.h"
 #include "Classes/shell/popups/ErrorPopup.h"
@@ -111,7 +112,7 @@ void LevelsMapLayer::CreateTopMenu() {
       .social = [this](MenuItem*) { connectFcebookButtonClicked(); },
       .services = [this](MenuItem*) { GooglePlayServicesClicked(); },
       .daily = [this](MenuItem*) { DailyPopupOpen(); },
-      .rate = [this](MenuItem*) { rateUsNow("clicked_maplayer"); },
+      .rate = [](MenuItem*) { menu_actions::rateFromMenu("clicked_maplayer"); },
   });
   addChild(topMenu, kTopMenuZ);
   topMenu->showCoins(Wallet::getInstance()->GetCoinsCount());

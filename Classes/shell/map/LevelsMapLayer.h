@@ -206,7 +206,6 @@ class LevelsMapLayer : public SettingsPopupMethods,
   void createExitPopup();
   void noButtonClicked();
   void yesButtonClicked();
-  void rateUsNow(const char* analyticsAction);
   void moregamesButtonClicked();
   void GooglePlayServicesClicked();
   void AchievementsPressed();

@@ -1,39 +1,25 @@
-#include "Classes/gameplay/state/LevelsFactory.h"
-#include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
-#include "Classes/gameplay/state/Sound.h"
 #include "Classes/services/bridges/AchievementsClient.h"
-#include "Classes/services/bridges/Analytics.h"
-#include "Classes/services/bridges/CrossPromotionScene.h"
 #include "Classes/services/bridges/GameCenter.h"
 #include "Classes/services/online/BubblesClient.h"
+#include "Classes/shell/app/MenuActions.h"
 #include "Classes/shell/map/LevelsMapLayer.h"
 #include "Classes/shell/popups/PopUpManager.h"
-#include "engine/core/Format.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/LayoutButton.h"
 #include "engine/ui/Lookup.h"
 
 using namespace engine;
+using namespace menu_actions;
 
 namespace puzzle {
 namespace {
 
 constexpr const char* kRatedKey = "isRated";
 
-void wirePulsing(BasePopUp* popup, const char* name, std::function<void()> handler) {
-  ui::onClick(popup, name, std::move(handler));
-  ui::setPulse(popup, name, true);
-}
-
 void close(BasePopUp* popup) {
   if (popup) popup->CloseWithPresetCallback();
-}
-
-void playButtonSound() {
-  playSound(SharedFiles::getInstance()->GetMenuButtonSound());
 }
 
 }  // namespace
@@ -48,10 +34,10 @@ void LevelsMapLayer::openExitPopup() {
 
 void LevelsMapLayer::createExitPopup() {
   exitPopup = addPopup("exit_game.json", {}, &exitPopup);
-  wirePulsing(exitPopup, "stay_btn", [this] { noButtonClicked(); });
-  wirePulsing(exitPopup, "exit_btn", [this] { yesButtonClicked(); });
-  wirePulsing(exitPopup, "rateus_btn", [this] { rateUsNow("clicked_backbutton"); });
-  wirePulsing(exitPopup, "moregames_btn", [this] { moregamesButtonClicked(); });
+  wirePulsingButton(exitPopup, "stay_btn", [this] { noButtonClicked(); });
+  wirePulsingButton(exitPopup, "exit_btn", [this] { yesButtonClicked(); });
+  wirePulsingButton(exitPopup, "rateus_btn", [] { rateFromMenu("clicked_backbutton"); });
+  wirePulsingButton(exitPopup, "moregames_btn", [this] { moregamesButtonClicked(); });
 }
 
 void LevelsMapLayer::noButtonClicked() {
@@ -62,43 +48,30 @@ void LevelsMapLayer::yesButtonClicked() {
   Director::getInstance()->quit();
 }
 
-void LevelsMapLayer::rateUsNow(const char* analyticsAction) {
-  constexpr const char* kCategory = "Rate Us In Menu";
-  const int level = LevelsFactory::getInstance()->GetCurrentLevel();
-  const int launches = Settings::getInstance()->getInt("CurrentSession");
-  Analytics::getInstance()->trackEvent(kCategory, analyticsAction, format("level_%d", level), 1);
-  Analytics::getInstance()->trackEvent(kCategory, analyticsAction, format("session_%d", launches), 1);
-  BubblesClient::getInstance()->rateUsClicked();
-}
-
 void LevelsMapLayer::moregamesButtonClicked() {
-  CrossPromotion* promotion = CrossPromotion::getInstance();
-  const char* unit = CrossPromotion::kMoreGamesUnit;
-  SPromotionalAd ad;
-  if (!promotion->hasAdForUnit(unit) || !promotion->adForUnit(unit, false, ad)) return;
+  const auto ad = fetchMoreGamesAd(false);
+  if (!ad) return;
   // Coming back to the map empties its queue, which would leave the popup standing on a live map.
-  if (exitPopup) exitPopup->Dismiss();
-  CrossPromotionScene::Open(
-      ECPSceneMode::TitlePicture, Sprite::create(SharedFiles::getInstance()->GetMainBackgroundImage()),
-      Sprite::create("cross_maingame_x_zmr.png"), ad, "pc_banner_trynewgame.png", {240, 0, 0});
+  exitPopup->Dismiss();
+  showMoreGames(*ad);
 }
 
 void LevelsMapLayer::GooglePlayServicesClicked() {
   if (!servicesPopup) {
     servicesPopup = addPopup("leaderboard.json", {}, &servicesPopup);
-    wirePulsing(servicesPopup, "achievements_btn", [this] { AchievementsPressed(); });
-    wirePulsing(servicesPopup, "leaderboard_btn", [this] { LeaderBoardPressed(); });
+    wirePulsingButton(servicesPopup, "achievements_btn", [this] { AchievementsPressed(); });
+    wirePulsingButton(servicesPopup, "leaderboard_btn", [this] { LeaderBoardPressed(); });
   }
   PopUpManager::getInstance()->Push(ELayersType::Map, servicesPopup);
 }
 
 void LevelsMapLayer::AchievementsPressed() {
-  playButtonSound();
+  playClick();
   classic::AchievementsClient::getInstance()->ShowAchievements();
 }
 
 void LevelsMapLayer::LeaderBoardPressed() {
-  playButtonSound();
+  playClick();
   classic::GameCenter::ShowPuzzleLeaderBoards();
 }
 
@@ -134,9 +107,9 @@ void LevelsMapLayer::RateButtonPressed() {
 void LevelsMapLayer::CreateAllowNotificationPopup() {
   allowNotificationsPopup = addPopup(
       "allow_notifications.json", [this] { PopupClosed(); }, &allowNotificationsPopup);
-  wirePulsing(allowNotificationsPopup, "x_btn", [this] { closeAllowNotificationPopUp(); });
-  wirePulsing(allowNotificationsPopup, "no_btn", [this] { closeAllowNotificationPopUp(); });
-  wirePulsing(allowNotificationsPopup, "yes_btn", [this] { openAllowNotificationIOSWindow(); });
+  wirePulsingButton(allowNotificationsPopup, "x_btn", [this] { closeAllowNotificationPopUp(); });
+  wirePulsingButton(allowNotificationsPopup, "no_btn", [this] { closeAllowNotificationPopUp(); });
+  wirePulsingButton(allowNotificationsPopup, "yes_btn", [this] { openAllowNotificationIOSWindow(); });
 }
 
 void LevelsMapLayer::openAllowNotificationPopUp() {

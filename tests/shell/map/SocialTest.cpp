@@ -1,0 +1,84 @@
+#include "Classes/gameplay/state/LevelsFactory.h"
+#include "Classes/gameplay/state/SharedMembers.h"
+#include "Classes/services/storage/FBUserDefault.h"
+#include "Classes/shell/map/ProgressMerge.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/TextWidget.h"
+#include "tests/shell/map/MapTest.h"
+#include "tests/support/LoopbackBackend.h"
+
+using namespace engine;
+using test::LoopbackBackend;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class MapSocial : public MapTest {
+ protected:
+  MapSocial() {
+    backend.deploy();
+    session.getHost().setOnline(true);
+    session.getHost().setNextLoginToken(LoopbackBackend::kToken);
+  }
+
+  void logIn() { play("map\nwait 1\ntap level 1\nwait 1\ntap connect_btn\nwait 1\nnetwork\nwait 1"); }
+
+  LoopbackBackend backend{{.levels = {{0, {0, 3, 5000}}, {1, {1, 1, 10}}, {3, {3, 2, 700}}},
+                           .friends = {{"7", "Wren Moss", 2, 9000}, {"8", "Ash Fell", 0, 40}}}};
+};
+
+TEST_F(MapSocial, ALoginMergesBothWaysAndShowsFriendsUntilTheLogout) {
+  play("progress 3");
+  logIn();
+  EXPECT_TRUE(isOpen(5));
+  EXPECT_THAT(findAll("star.png"), SizeIs(3 + 2 + 3 + 2));
+  const auto saved = backend.getState().levels;
+  EXPECT_EQ(saved.at(0).c, 5000);
+  EXPECT_EQ(saved.at(1).c, 1000);
+  EXPECT_EQ(saved.at(2).c, 1000);
+  for (const char* user : {"7", "8", LoopbackBackend::kUserId}) EXPECT_THAT(findAll(user), SizeIs(1)) << user;
+
+  play("expect popups none\ntap level 1\nwait 1\nnetwork\nwait 1\nexpect buttons has me_btn");
+  std::vector<std::string> names;
+  for (Node* label : findAll("friend_name")) names.push_back(static_cast<TextWidget*>(label)->getText());
+  EXPECT_THAT(names, ElementsAre("Wren Moss", LoopbackBackend::kUserName, "Ash Fell"));
+
+  play("key back\nwait 1\ntap mapui_settings_btn.png\nwait 1\ntap facebook_st_btn\nuntil buttons has mapui_fb_btn.png");
+  for (const char* user : {"7", "8", LoopbackBackend::kUserId}) EXPECT_THAT(findAll(user), SizeIs(0)) << user;
+}
+
+TEST_F(MapSocial, AFailedSyncShowsItsPopupAndCanBeTriedAgain) {
+  backend.getServer().setReply("getListLevelStars", {.status = 500});
+  logIn();
+  play("until popups connect_failed\nwait 1");
+  EXPECT_FALSE(isOpen(2));
+
+  backend.getServer().clearReplies();
+  session.getHost().setNextLoginToken(LoopbackBackend::kToken);
+  play("tap try_again_btn\nwait 1\nnetwork\nuntil popups none");
+  EXPECT_TRUE(isOpen(5));
+}
+
+TEST_F(MapSocial, AMergeKeepsTheChosenLevelAndWhatIsPendingAndSkipsNonsense) {
+  play("progress 1\nmap\ntap level 1");
+  puzzle::mergeProgress({.levels = {{1, 2, 50}, {-1, 3, 9}, {1000, 3, 9}, {2, 3, 0}}});
+  const auto second = puzzle::mergeProgress({.levels = {{1, 2, 50}, {2, 1, 60}}});
+  EXPECT_EQ(FBUserDefault::getInstance()->getLevelStarsAndScores(), "level_1_2_50/level_2_1_60/");
+  EXPECT_THAT(second.upload, ElementsAre(buSLevelData{0, 1, 1000}));
+  EXPECT_EQ(puzzle::LevelsFactory::getInstance()->GetCurrentLevel(), 1);
+  EXPECT_EQ(puzzle::LevelsFactory::getInstance()->GetGreatestLevel(), 3);
+}
+
+TEST_F(MapSocial, TheSideWithMoreResetsIsBelieved) {
+  play("setting resetData 2\nprogress 1\nmap");
+  const auto older = puzzle::mergeProgress({.levels = {{0, 3, 9000}}, .r = 1});
+  EXPECT_FALSE(older.changed);
+  EXPECT_THAT(older.upload, ElementsAre(buSLevelData{0, 1, 1000}));
+
+  EXPECT_TRUE(puzzle::mergeProgress({.levels = {{0, 3, 9000}}, .r = 3}).changed);
+  EXPECT_EQ(FBUserDefault::getInstance()->getResetCount(), 3);
+  EXPECT_EQ(puzzle::SharedMembers::getInstance()->GetLevelsScores(0), 9000);
+}
+
+}  // namespace
