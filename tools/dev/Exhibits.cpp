@@ -4,9 +4,11 @@
 
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/levels/LevelCase.h"
+#include "Classes/shell/app/MenuActions.h"
 #include "Classes/shell/popups/BasePopUp.h"
 #include "engine/core/FileUtils.h"
 #include "engine/core/Format.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "tools/dev/BoardExhibits.h"
@@ -51,12 +53,22 @@ void addLevels(Exhibits& exhibits) {
   }
 }
 
+/// A desktop has no advertisements, so the game's own icon stands in for one.
+void showMoreGames(Session& session) {
+  session.goToMap();
+  SPromotionalAd ad;
+  ad.ad = Sprite::create("app_icon.png");
+  menu_actions::showMoreGames(ad);
+  session.wait(0.5f);
+}
+
 }  // namespace
 
 Exhibits listExhibits() {
   Exhibits exhibits;
   addLayouts(exhibits);
   addLevels(exhibits);
+  exhibits["more-games"] = showMoreGames;
   addBoardExhibits(exhibits);
   return exhibits;
 }
