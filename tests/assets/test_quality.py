@@ -70,6 +70,11 @@ class PictureTest(unittest.TestCase):
         for darker, lighter in itertools.pairwise(levels):
             self.assertGreater(lighter - darker, 15, levels)
 
+    def test_the_map_repeats_without_a_seam(self):
+        page = np.asarray(self.pictures["map_trail.jpg"].convert("RGB"), dtype=float)
+        steps = np.abs(page - np.roll(page, 1, axis=0)).mean(axis=(1, 2))
+        self.assertLess(steps[0], steps[1:].max())
+
     def test_every_file_that_the_game_names_is_in_the_package(self):
         code = "".join(path.read_text() for path in (ROOT / "Classes").rglob("*") if path.suffix in (".cpp", ".h"))
         # Not .plist, because the particle presets go by such names without being files.
