@@ -29,7 +29,8 @@ class Restart : public testing::Test {
     Settings::getInstance()->open(data.getPath());
     Settings::getInstance()->close();
     std::vector<int> stars;
-    for (int index = 0; index < levels; ++index) stars.push_back(FBUserDefault::getInstance()->getLevelStars(index));
+    for (int index = 0; index < levels; ++index)
+      stars.push_back(FBUserDefault::getInstance()->getLevelStars(index));
     return stars;
   }
 
@@ -39,7 +40,8 @@ class Restart : public testing::Test {
 TEST_F(Restart, SixLevelsWonByWayOfTheMapAreStillWon) {
   std::string script = "setting rated 1\nmap\n";
   for (int level = 1; level <= 6; ++level) {
-    script += format("start %d\nautoplay win\nuntil buttons has next_btn\nwait 1\ntap x_btn\nuntil screen map\n", level);
+    script += format(
+        "start %d\nautoplay win\nuntil buttons has next_btn\nwait 1\ntap x_btn\nuntil screen map\n", level);
     if (level == 5) script += "until buttons has collect_btn\ntap collect_btn\nuntil popups none\n";
   }
   const int kStartPlusLevel3PlusDaily = 30 + 5 + 6;

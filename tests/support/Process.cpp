@@ -15,7 +15,8 @@ namespace test {
 Process::Process(const std::vector<std::string>& command, const std::string& input) {
   posix_spawn_file_actions_t streams;
   posix_spawn_file_actions_init(&streams);
-  posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, files_.writeFile("in", input).c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, files_.writeFile("in", input).c_str(), O_RDONLY,
+                                   0);
   posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, files_.writeFile("out", "").c_str(), O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, files_.writeFile("err", "").c_str(), O_WRONLY, 0);
   std::vector<char*> arguments;

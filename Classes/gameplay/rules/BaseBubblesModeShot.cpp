@@ -112,6 +112,7 @@ bool BaseBubblesMode::OnFingerUpInner(Ball* shooter, ShotOptions options) {
 
 // What flies is the bubble of the landing cell, dressed as the shooter.
 void BaseBubblesMode::launch(const Ball* shooter, Ball* landed, Vec2 start) {
+  logDebug("Shot fired at row %d, column %d", landed->GetCell().row, landed->GetCell().col);
   playSound(SharedFiles::getInstance()->GetShootingSound());
   shooter->GetSprite()->setVisible(false);
   shooter->GetSprite()->stopAllActions();

@@ -46,7 +46,7 @@ void LevelsMapLayer::CreatePrelevelPopup() {
   prelevelPopup = BasePopUp::CreateHorizontal(this, "start_game.json", "x_btn", {}, {.addOnOpen = true});
   if (!prelevelPopup) return;
   prelevelPopup->setTag(kPrelevelPopupTag);
-  friendsPanel = makeAutoreleased<FriendsScores>(prelevelPopup);
+  friendsPanel = makeAutoreleased<FriendsScores>(prelevelPopup, FriendsScores::NameStyle::Full);
   Node* shelf = ui::find(prelevelPopup, "friends_panel");
   (shelf ? shelf : prelevelPopup.get())->addChild(friendsPanel, kFriendsZ);
   ui::onClick(prelevelPopup, kGoButton, [this] { PlayLevelClicked(); });

@@ -6,6 +6,7 @@
 #include "Classes/shell/popups/BasePopUp.h"
 #include "Classes/shell/popups/PopUpManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -55,6 +56,7 @@ void BasePopUp::OpenNoAnimate() {
 }
 
 void BasePopUp::beginOpening() {
+  logDebug("Opening %s", getName().c_str());
   if (options.addOnOpen) screen->addChild(this, kZOrder);
   setScreenKeysEnabled(false);
   setVisible(true);

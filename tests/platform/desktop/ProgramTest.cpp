@@ -76,8 +76,9 @@ class RealWindow : public testing::Test {
     const std::string number(split(display.getOutput(), '\n').front());
     onDisplay = {"env", "-i", "DISPLAY=:" + number, "PATH=/usr/bin:/bin"};
     // The graphics driver keeps memory until the process ends.
-    game.emplace(onDisplay + Words{"ZINDLE_DEBUG=1", "ASAN_OPTIONS=detect_leaks=0", test::programPath("zindle"), "--size",
-                                   "360x640", "--data-dir", data.getPath()});
+    game.emplace(onDisplay + Words{"ZINDLE_DEBUG=1", "ASAN_OPTIONS=detect_leaks=0",
+                                   test::programPath("zindle"), "--size", "360x640", "--data-dir",
+                                   data.getPath()});
     ASSERT_TRUE(eventually([this] { return findWindow(); })) << game->getErrors();
   }
 
@@ -89,8 +90,9 @@ class RealWindow : public testing::Test {
 
   bool findWindow() {
     window = split(xdotool({"search", "--onlyvisible", "--name", "Zindle Moor"}), '\n').front();
-    return !window.empty() && std::sscanf(xdotool({"getwindowgeometry", "--shell", window}).c_str(),
-                                          "WINDOW=%*d X=%*d Y=%*d WIDTH=%f HEIGHT=%f", &pixels.width, &pixels.height) == 2;
+    return !window.empty() &&
+           std::sscanf(xdotool({"getwindowgeometry", "--shell", window}).c_str(),
+                       "WINDOW=%*d X=%*d Y=%*d WIDTH=%f HEIGHT=%f", &pixels.width, &pixels.height) == 2;
   }
 
   /// Whether the log has the line after the one found last.
@@ -102,7 +104,8 @@ class RealWindow : public testing::Test {
 
   void clickUntil(Vec2 point, const std::function<bool()>& done) {
     const Vec2 pixel = pixels.at(point.x / kSize.width, 1 - point.y / kSize.height);
-    const Words click{"mousemove", "--window", window, format("%.0f", pixel.x), format("%.0f", pixel.y), "click", "1"};
+    const Words click{"mousemove", "--window", window, format("%.0f", pixel.x), format("%.0f", pixel.y),
+                      "click",     "1"};
     ASSERT_TRUE(eventually([&] { return done() || (xdotool(click), false); })) << game->getErrors();
   }
 

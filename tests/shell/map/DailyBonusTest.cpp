@@ -21,7 +21,11 @@ TEST_F(DailyBonus, IsDueAfterExactlyADayAndLapsesAfterExactlyTwo) {
     bool due;
     int slot;
   };
-  for (const Case& c : {Case{-500, false, 4}, {86'399, false, 4}, {86'400, true, 4}, {172'799, true, 4}, {172'800, true, 1}}) {
+  for (const Case& c : {Case{-500, false, 4},
+                        {86'399, false, 4},
+                        {86'400, true, 4},
+                        {172'799, true, 4},
+                        {172'800, true, 1}}) {
     Settings::getInstance()->setInt("daily_day", 13);
     Settings::getInstance()->setInt("daily_time", static_cast<int>(Clock::nowSeconds()) - c.elapsed);
     daily::endStreakIfLapsed();

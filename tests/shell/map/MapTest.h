@@ -30,7 +30,8 @@ class MapTest : public testing::Test {
   static std::vector<engine::Node*> findAll(std::string_view name, engine::Node& root = map()) {
     std::vector<engine::Node*> found;
     if (root.getName() == name) found.push_back(&root);
-    for (const auto& child : root.getChildren()) std::ranges::copy(findAll(name, *child), std::back_inserter(found));
+    for (const auto& child : root.getChildren())
+      std::ranges::copy(findAll(name, *child), std::back_inserter(found));
     return found;
   }
 

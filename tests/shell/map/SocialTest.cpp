@@ -44,7 +44,9 @@ TEST_F(MapSocial, ALoginMergesBothWaysAndShowsFriendsUntilTheLogout) {
   for (Node* label : findAll("friend_name")) names.push_back(static_cast<TextWidget*>(label)->getText());
   EXPECT_THAT(names, ElementsAre("Wren Moss", LoopbackBackend::kUserName, "Ash Fell"));
 
-  play("key back\nwait 1\ntap mapui_settings_btn.png\nwait 1\ntap facebook_st_btn\nuntil buttons has mapui_fb_btn.png");
+  play(
+      "key back\nwait 1\ntap mapui_settings_btn.png\nwait 1\ntap facebook_st_btn\nuntil buttons has "
+      "mapui_fb_btn.png");
   for (const char* user : {"7", "8", LoopbackBackend::kUserId}) EXPECT_THAT(findAll(user), SizeIs(0)) << user;
 }
 

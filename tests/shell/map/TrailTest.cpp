@@ -26,8 +26,10 @@ TEST_F(Trail, ButtonsLieOnTheirPointsAndOnlyThoseUpToTheFrontierAreOpen) {
   play("progress 15\nmap");
   const float scale = 720.0f / 1024;
   const float half = 1.5f * 95 / 2;
-  EXPECT_LT(map().GetLevelButton(0)->getPosition().distance(Vec2(330 + half, 1600 - 1197 - half) * scale), 0.01);
-  EXPECT_LT(map().GetLevelButton(15)->getPosition().distance(Vec2(125 + half, 3200 - 1160 - half) * scale), 0.01);
+  EXPECT_LT(map().GetLevelButton(0)->getPosition().distance(Vec2(330 + half, 1600 - 1197 - half) * scale),
+            0.01);
+  EXPECT_LT(map().GetLevelButton(15)->getPosition().distance(Vec2(125 + half, 3200 - 1160 - half) * scale),
+            0.01);
   EXPECT_TRUE(isOpen(16));
   EXPECT_FALSE(isOpen(17));
   EXPECT_THAT(findAll("star.png"), SizeIs(30));
@@ -60,7 +62,8 @@ TEST_F(Trail, AnimationsRunOnceEachAfterEveryVisitToALevel) {
   for (int visit = 0; visit < 2; ++visit) {
     visitAndLeave(2);
     play("tap level 1\nwait 2");
-    for (const Node* node : {&marker(), &aura(), coins().at(0), findAll("laoding_bar.png").at(0), findAll("mapui_coin.png").at(0)}) {
+    for (const Node* node : {&marker(), &aura(), coins().at(0), findAll("laoding_bar.png").at(0),
+                             findAll("mapui_coin.png").at(0)}) {
       EXPECT_EQ(node->getRunningActionCount(), 1) << node->getName();
     }
     EXPECT_EQ(map().GetLevelButton(1)->getRunningActionCount(), 1);
@@ -75,7 +78,9 @@ TEST_F(Trail, OnlyThePagesInSightStayAttachedAndAScrollHidesTheMenuForASecond) {
   EXPECT_FALSE(map().GetLevelButton(0)->isRunning());
 
   map().ScrollToHeight(0);
-  play("wait 0.5\nexpect buttons lacks mapui_settings_btn.png\nwait 1\nexpect buttons has mapui_settings_btn.png");
+  play(
+      "wait 0.5\nexpect buttons lacks mapui_settings_btn.png\nwait 1\nexpect buttons has "
+      "mapui_settings_btn.png");
   EXPECT_TRUE(map().GetLevelButton(0)->isRunning());
   EXPECT_FALSE(map().GetLevelButton(200)->isRunning());
   EXPECT_LE(findAll("map_trail.jpg").size(), 3u);
@@ -93,7 +98,8 @@ TEST_F(Trail, AResetOfProgressLocksTheTrailAgain) {
 
 TEST_F(Trail, TheExitPopupOpensAgainAndAgainAndMakesWayForMoreGames) {
   session.getHost().setAnswer("hasAdForUnit", HostResult::of(true));
-  session.getHost().setAnswer("adForUnit", HostResult::ofObject({{"ad", "ad.png"}, {"ad_image_arr", test::makePng(64)}}));
+  session.getHost().setAnswer("adForUnit",
+                              HostResult::ofObject({{"ad", "ad.png"}, {"ad_image_arr", test::makePng(64)}}));
   play(R"(
     map
     key back

@@ -73,7 +73,7 @@ class FriendsScores::FriendCell : public TableViewCell {
   WebSprite* picture = nullptr;
 };
 
-FriendsScores::FriendsScores(Node* popup) : popup(popup) {
+FriendsScores::FriendsScores(Node* popup, NameStyle nameStyle) : popup(popup), nameStyle(nameStyle) {
   CreateFacebookList();
   createSpinner();
   ui::onClick(popup, "me_btn", [this] { MeButtonClicked(); });
@@ -191,8 +191,10 @@ void FriendsScores::loadName(FriendCell* cell, const std::string& userId) {
       userId,
       [self = WeakPtr(this), cell = WeakPtr(cell), userId](const fbSBasicUserInfo& info, fbEErrorCode) {
         // A name that could not be had leaves its label empty; it must not keep the table from showing.
-        if (cell && cell->shows(userId)) ui::setText(cell, "friend_name", info.first_name);
-        if (self) self->FinishedFacebookFriendLoad();
+        if (!self) return;
+        const std::string& name = self->nameStyle == NameStyle::Full ? info.name : info.first_name;
+        if (cell && cell->shows(userId)) ui::setText(cell, "friend_name", name);
+        self->FinishedFacebookFriendLoad();
       });
 }
 

@@ -16,9 +16,11 @@ namespace puzzle {
 class FriendsScores : public engine::Node, private engine::TableViewDataSource {
  public:
   using Rows = std::vector<buSFriendsScoreForLevel>;
+  /// For the names that have to be looked up.
+  enum class NameStyle { First, Full };
 
   /// `popup` has the connect and me buttons, and must become an ancestor.
-  explicit FriendsScores(engine::Node* popup);
+  explicit FriendsScores(engine::Node* popup, NameStyle nameStyle = NameStyle::First);
   void onEnter() override;
 
   /// The state in which it is not known whether the player is logged in.
@@ -55,6 +57,7 @@ class FriendsScores : public engine::Node, private engine::TableViewDataSource {
   int ownRow() const;
 
   engine::Node* const popup;
+  const NameStyle nameStyle;
   engine::TableView* friendsTable = nullptr;
   engine::Node* spinner = nullptr;
   engine::RefPtr<engine::Widget> friendItemTemplate;
