@@ -161,14 +161,14 @@ bool BaseBubblesMode::holdByRope(Ball* ball) {
 void BaseBubblesMode::drop(Ball* ball, bool sparkle) {
   AddScore(FallScore());
   if (sparkle) runParticlesAt(ball, SharedFiles::getInstance()->GetStarsMagicParticle());
-  if (view->GetDollsBubbleManager()->isDoll(ball)) {
-    view->GetDollsBubbleManager()->BallRemoved(ball);
-    AnimateBabyFall(ball);
-  }
   letFall(ball);
 }
 
 void BaseBubblesMode::letFall(Ball* ball) {
+  if (view->GetDollsBubbleManager()->isDoll(ball)) {
+    view->GetDollsBubbleManager()->BallRemoved(ball);
+    AnimateBabyFall(ball);
+  }
   view->GetTurnBubbleManager()->BallRemoved(ball);
   Ball* faller = takeFaller();
   AnimateFallingBall(ball, faller);

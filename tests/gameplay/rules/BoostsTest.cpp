@@ -96,7 +96,8 @@ TEST_F(Boosts, NoneCanBeFiredAgainWhileTheBoardScrolls) {
     }
     for (int frame = 0; frame < 600 && rules().GetCurrentBoost() != kNoBoost; ++frame) {
       ASSERT_TRUE(rules().GetIfTouched());
-      session.tap(Vec2(360, 800));
+      rules().OnFingerUp(screen->GetMyBall());
+      session.step();
     }
     finishTurn();
     EXPECT_EQ(rules().GetCurrentMoves(), kMoves - 1);

@@ -153,6 +153,7 @@ TEST_F(Goals, ALastMoveThatPopsWithoutWinningCanBeContinuedAtOnce) {
   EXPECT_THAT(screen->endings, ElementsAre(kOutOfMoves));
   session.step();
   screen->AddMovesOrTime(5, 10);
+  finishTurn();
   for (int col : {5, 6}) shoot(kRed, {10, col});
   EXPECT_EQ(rules().GetCurrentMoves(), 3);
 }

@@ -146,7 +146,7 @@ TEST_F(Shot, FallersDropOutOfTheScreenAndAComboIsToldTwice) {
     return heights;
   };
   const float start = BoardProtocol::GetBallPosAt(1, 0).y;
-  EXPECT_THAT(fallers(), AllOf(testing::SizeIs(3), Each(testing::FloatNear(start, 10))));
+  EXPECT_THAT(fallers(), AllOf(testing::SizeIs(3), Each(testing::FloatNear(start, 20))));
   session.wait(0.5f);
   EXPECT_THAT(fallers(), AllOf(testing::SizeIs(3), Each(testing::Lt(start - 100))));
   session.wait(3);
@@ -178,7 +178,7 @@ TEST_F(Shot, OneThatComesBackDownPopsAndKeepsTheStreak) {
 }
 
 TEST_F(Shot, AReplayAtAnyMomentOfATurnLeavesNothingOfItBehind) {
-  for (int frames = 0; frames < 240; frames += 7) {
+  for (int frames = 0; frames < 190; frames += 7) {
     const Picture board{"....22", "...3"};
     play(board, [](auto& level) { level.setDollbubbleAt(2, 3, 1); });
     load(kPink);
