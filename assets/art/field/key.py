@@ -2,8 +2,11 @@
 
 from art.field._bubble import sparkle
 from art.field._key import key
-from assetkit.svg import centred, group
+from assetkit.palette import NIGHT
+from assetkit.svg import centred, glow, group, shadow
 
 
 def build(out):
-    out.picture("key.png", centred(160, 160, group(key(), at=(-2, 3), rotate=-42), sparkle(22, -24, 13), zoom=1.56))
+    # The shade hides the bubble's emblem and sets the gold off from yellow glass.
+    lying = group(group(key(), at=(-2, 3), rotate=-42), filter=shadow(0, 0, 2.5, NIGHT, 1))
+    out.picture("key.png", centred(160, 160, glow(0, 0, 52, NIGHT), lying, sparkle(22, -24, 13), zoom=1.5))
