@@ -34,6 +34,10 @@ void LevelLayer::initWitchDots() {
   addChild(dotsNode);
   for (int i = 0; i < kAimDotCount; ++i) {
     Sprite* dot = Sprite::create("laser_dot.png");
+    // The rim is not tinted, which keeps dark colours visible against the sky.
+    Sprite* rim = Sprite::create("laser_dot_rim.png");
+    rim->setAnchorPoint({0, 0});
+    dot->addChild(rim);
     dot->scaleToWidth(0.3f * ballWidth());
     const float scale = dot->getScale();
     auto pulse = act::sequence(act::scaleTo(0.3f, 1.2f * scale), act::scaleTo(0.3f, 0.8f * scale));

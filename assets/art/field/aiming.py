@@ -26,6 +26,12 @@ def dot():
     )
 
 
+def dot_rim():
+    """Stays white, so that a dark blue dot shows against the night sky."""
+    edge = circle(0, 0, 17, stroke=NIGHT, stroke_width=3, opacity=0.45)
+    return centred(40, 40, edge, circle(0, 0, 14.5, stroke=WHITE, stroke_width=3.6), circle(-4, -5, 3, WHITE))
+
+
 def swap_arrows():
     shaft, head = "M-44,-16A47,47 0 0 1 20,-42.5", "M24,-54L37,-30L12,-31Z"
     arrow = [
@@ -59,6 +65,7 @@ def build(out):
     out.picture("eyesight.png", sight(GOLD[1]))
     out.picture("eyesight_sniper.png", sight("#ea1c2c", cross_hairs=True))
     out.picture("laser_dot.png", dot())
+    out.picture("laser_dot_rim.png", dot_rim())
     out.picture("swap_arrow.png", swap_arrows())
     out.picture("tutorial_arrow.png", arrow(140, 0))
     out.picture("arrow_firstlevel_2.png", arrow(64, 90))
