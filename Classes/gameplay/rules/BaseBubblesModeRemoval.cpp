@@ -157,6 +157,7 @@ void BaseBubblesMode::releaseBubble(Ball* ball) {
 
 // All but the candy and the bomb, which have yet to go off.
 void BaseBubblesMode::clearProperties(Ball* ball) {
+  ball->SetIsCloud(false);
   ball->SetColor(kEmpty);
   ball->SetSecondaryColor(kEmpty);
   ball->SetIsSlime(false);
