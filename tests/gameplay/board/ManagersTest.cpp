@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/gameplay/board/ArmorBubbleManager.h"
 #include "Classes/gameplay/board/BallRopeManager.h"
 #include "Classes/gameplay/board/DollsBubbleManager.h"

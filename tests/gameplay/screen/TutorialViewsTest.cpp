@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/gameplay/screen/HighlightLayer.h"
 #include "Classes/gameplay/screen/LionTutorialNode.h"
 #include "engine/text/TextLabel.h"

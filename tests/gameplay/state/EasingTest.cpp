@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/gameplay/state/EaseLevels.h"
 #include "Classes/gameplay/state/EaseMechanism.h"
 #include "Classes/gameplay/state/LevelsFactory.h"

@@ -183,13 +183,12 @@ void Lantern::putOut() {
   plusBadge->stopAllActions();
   plusBadge->runAction(act::fadeIn(1));
   if (sheen) std::exchange(sheen, nullptr)->removeFromParent();
+  Settings::getInstance()->setBool(design.arrowKey, false);
   hideHint();
 }
 
 void Lantern::retireHint() {
-  Settings::getInstance()->setBool(design.arrowKey, false);
   Settings::getInstance()->setBool(design.pressedKey, true);
-  hideHint();
 }
 
 void Lantern::setFaded(bool faded) {
