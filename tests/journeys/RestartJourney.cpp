@@ -47,7 +47,7 @@ TEST_F(Restart, SixLevelsWonByWayOfTheMapAreStillWon) {
   const int kStartPlusLevel3PlusDaily = 30 + 5 + 6;
   EXPECT_EQ(run(script)["coins"].asInt(), kStartPlusLevel3PlusDaily);
   const std::vector<int> stars = readSavedStars(7);
-  EXPECT_THAT(std::span(stars).first(6), testing::Each(testing::Ge(1)));
+  EXPECT_THAT(std::vector(stars.begin(), stars.end() - 1), testing::Each(testing::Ge(1)));
   EXPECT_EQ(stars.back(), FBUserDefault::kNeverPlayed);
 
   const Value after = run("map\nwait 1\nexpect popups none\nstart 7");

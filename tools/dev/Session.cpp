@@ -83,7 +83,8 @@ void Session::startLevel(int level) {
   tapLevel(level);
   wait(kPopupSeconds);
   tap(kGoButton);
-  require(canShoot, "a cannon that can shoot");
+  require([] { return !openPopups().empty() && currentScreen() == "level"; }, "the level's goal");
+  require([] { return openPopups().empty() && canShoot(); }, "a cannon that can shoot");
 }
 
 puzzle::ArcadeLevelLayer* Session::enterLevel(int level) {

@@ -141,6 +141,7 @@ void BasePopUp::onEnter() {
 }
 
 void BasePopUp::Closed() {
+  logDebug("Closed %s", getName().c_str());
   const RefPtr<BasePopUp> keepAlive = this;
   putAway();
   if (options.addOnOpen) removeFromParent(Cleanup::Pause);

@@ -113,9 +113,13 @@ class RealWindow : public testing::Test {
     clickUntil(point, [&] { return logged(line); });
   }
 
+  void waitForLog(const std::string& line) {
+    ASSERT_TRUE(eventually([&] { return logged(line); })) << game->getErrors();
+  }
+
   void pressEscapeFor(const std::string& line) {
     xdotool({"windowfocus", "--sync", window, "key", "Escape"});
-    ASSERT_TRUE(eventually([&] { return logged(line); })) << game->getErrors();
+    waitForLog(line);
   }
 
   dev::TemporaryDirectory data;
@@ -141,7 +145,7 @@ std::map<std::string, Vec2> rehearse(Size size) {
   visit("", "welcome_btn.png");
   visit("", "level_btn.png");
   visit("", "go_btn");
-  visit("until can_shoot true\nkey back", "quit_btn");
+  visit("wait 8\nkey back", "quit_btn");
   visit("until screen map\nkey back", "exit_btn");
   return points;
 }
@@ -151,6 +155,7 @@ TEST_F(RealWindow, APlayerReachesALevelFiresAShotAndQuits) {
   clickUntil(points["welcome_btn.png"], "onEnterTransitionDidFinish Maps");
   clickUntil(points["level_btn.png"], "Opening start_game");
   clickUntil(points["go_btn"], "onExit Maps");
+  waitForLog("Closed pop_minimum");
   clickUntil(kSize.at(0.1f, 0.8f), "Shot fired");
   pressEscapeFor("Opening quit_game");
   clickUntil(points["quit_btn"], "onEnterTransitionDidFinish Maps");
