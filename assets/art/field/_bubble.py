@@ -50,14 +50,14 @@ def frame(*children, span=1):
 def sphere(glass):
     """The coloured ball, with the light that passes through it gathering at the bottom."""
     body = radial(
-        (0, glass.light), (0.42, glass.body), (0.72, glass.body), (1, glass.deep), centre=(0.46, 0.42), radius=0.58
+        (0, glass.light), (0.4, glass.body), (0.58, glass.body), (1, glass.deep), centre=(0.44, 0.4), radius=0.58
     )
-    crescent = mask(circle(0, 0, 45, WHITE), circle(-3, -9, 46, "#000000", filter=blur(3.5)))
+    crescent = mask(circle(0, 0, 43, WHITE, filter=blur(1.2)), circle(-3, -8, 46, "#000000", filter=blur(3.5)))
     return [
         circle(0, 0, RADIUS, darker(glass.deep, 0.35)),
         circle(0, 0, RADIUS - 1.6, body),
-        circle(0, 0, RADIUS, glass.light, mask=crescent, opacity=0.9),
-        group(glow(8, 34, 26, glass.light, 0.7), clip_path=INSIDE),
+        circle(0, 0, RADIUS, glass.light, mask=crescent, opacity=0.8),
+        group(glow(10, 32, 20, glass.light, 0.6), clip_path=INSIDE),
     ]
 
 
