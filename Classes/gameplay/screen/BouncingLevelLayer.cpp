@@ -59,7 +59,7 @@ void BouncingLevelLayer::PreloadCaching() {
 
 void BouncingLevelLayer::setScene() {
   ArcadeLevelLayer::setScene();
-  if (movesLabel) movesLabel->setVisible(false);
+  if (movesLabel) movesLabel->getParent()->setVisible(false);  // With its captioned frame.
   inGameMenu->getButton()->setEnabled(false);
   createLaser();
   createReadyGo();

@@ -173,8 +173,9 @@ void LevelLayer::slideBoardTo(float y, float duration, std::function<void()> don
 }
 
 void LevelLayer::glideBoardTo(float y, float duration, std::function<void()> done) {
-  bubblesNode->runAction(act::sequence(act::moveTo(duration, {0, y}), act::call(std::move(done))));
+  // The followers first, so that they have arrived when `done` runs.
   for (Node* follower : boardFollowers) follower->runAction(act::moveTo(duration, {0, y}));
+  bubblesNode->runAction(act::sequence(act::moveTo(duration, {0, y}), act::call(std::move(done))));
 }
 
 }  // namespace puzzle

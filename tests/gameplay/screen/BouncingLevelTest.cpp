@@ -132,7 +132,8 @@ TEST_F(BouncingLevel, TheLaserEndsItAContinuePushesBackAndAReplayStartsAnew) {
   ASSERT_TRUE(session.waitUntil([this] { return screen->IsResultShown(); }));
   EXPECT_FALSE(screen->IsLevelWon());
   session.wait(2);
-  screen->newGameButtonClicked();
+  session.tap("replay_btn");
+  session.wait(0.5f);
   waitForCreep();
   EXPECT_GT(sinkingIn(1), 0.2f);
 }
