@@ -62,7 +62,7 @@ TEST_F(DailyBonus, ARewardThatOutlastsThePopupIsStillPaid) {
 TEST_F(DailyBonus, ASkippedVideoPaysNothingAndCanBeTriedAgain) {
   openDueGift();
   play("host video skipped\ntap watch_btn\nuntil buttons has watch_btn\nexpect coins 30");
-  play("host offline\ntap watch_btn\nwait 1\ntap ok_btn\nuntil popups daily_bonus_video2\nexpect coins 30");
+  play("host video watched\ntap watch_btn\nuntil coins 42");
 }
 
 TEST(DailyCountdown, GoesToTextAndBack) {
