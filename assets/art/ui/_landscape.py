@@ -33,7 +33,7 @@ def sky(rng, stops):
 
 def crescent(x, y):
     bite = mask(circle(0, 0, 60, "#ffffff"), circle(-22, -14, 50, "#000000"))
-    return group(glow(8, 6, 210, "#c8b4ff", 0.3), circle(0, 0, 54, "#fff0cc", mask=bite), at=(x, y))
+    return group(glow(8, 6, 210, "#c8b4ff", 0.3), circle(0, 0, 54, "#fff0cc", mask=bite), at=(x, y), scale=0.85)
 
 
 def clouds(rng, lit):
@@ -175,7 +175,7 @@ def landscape(stops, zoom=1):
         round(WIDTH * zoom),
         round(HEIGHT * zoom),
         sky(rng, stops),
-        crescent(880, 850),
+        crescent(900, 84),
         group(clouds(rng, afterglow), filter=blur(5)),
         distant_hills(rng, afterglow),
         stone_hill(rng),

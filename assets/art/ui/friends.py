@@ -4,8 +4,8 @@ from assetkit.palette import GOLD, OUTLINE, RED
 from assetkit.svg import centred, circle, group, linear, path, radial, rect, svg
 
 from art.ui._bear import bear_head
-from art.ui._icons import icon
-from art.ui._materials import PURPLE, bevel, gold_trim, rounded
+from art.ui._icons import icon, icon_button
+from art.ui._materials import AMBER, PURPLE, TEAL, bevel, gold_trim, rounded
 from art.ui._treasure import gift, ticket
 
 PLACES = (GOLD, ("#ffffff", "#c4c8e0", "#747a9c"), ("#ffd0a0", "#d9843e", "#8a4420"), PURPLE)
@@ -40,6 +40,17 @@ def place_badge(tones):
     )
 
 
+def friend_pair(first, second):
+    """Two faces beside the button that connects to friends."""
+    faces = ((first, (-34, -14), -12, 0.8), (second, (26, 8), 8, 1))
+    return centred(
+        190,
+        150,
+        (group(icon_button("person", tones), at=at, rotate=tilt, scale=size) for tones, at, tilt, size in faces),
+        zoom=1.1,
+    )
+
+
 def message_kinds():
     """A strip of three cells: a life, a ticket and a gift."""
     kinds = (icon("heart", fill=linear(*RED[:2])), group(ticket(), scale=0.52), group(gift(), scale=0.56))
@@ -50,9 +61,11 @@ def build(out):
     out.picture("ui_friend_card.png", card())
     out.picture("ui_portrait_frame.png", picture_frame(228, 256, (114, 114), 171))
     out.picture("ui_avatar_frame.png", picture_frame(156, 156, (81, 74), 138))
-    out.picture("ui_large_portrait_frame.png", picture_frame(280, 300, (140, 150), 244))
+    out.picture("ui_large_portrait_frame.png", picture_frame(280, 440, (143, 132), 244))
     for place, tones in enumerate(PLACES, 1):
         out.picture(f"ui_place_{place}.png", place_badge(tones))
+    out.picture("ui_friends_left.png", friend_pair(AMBER, TEAL))
+    out.picture("ui_friends_right.png", friend_pair(RED, PURPLE))
     out.picture("ui_message_kinds.png", message_kinds())
     out.picture(
         "girrafe_facebook.png",

@@ -2,13 +2,13 @@
 
 import random
 
-from assetkit.palette import CREAM, GOLD, GREEN, OUTLINE, RED, WHITE, WOOD
+from assetkit.palette import CREAM, GOLD, GREEN, OUTLINE, RED, WHITE, WOOD, darker
 from assetkit.svg import centred, circle, clip, group, line, linear, path, radial, rect, shadow, svg
 
 from art.ui._icons import icon, icon_button
 from art.ui._materials import AMBER, BLUE, POLISHED_GOLD, PURPLE, SLATE, SOFT_SHADOW, TEAL
 from art.ui._materials import bevel, gold_trim, grain, lettering, lozenge, parchment, plank, ribbon, rounded, stud, sunk
-from art.ui._nature import lantern, posy
+from art.ui._nature import HEATHERS, firefly, heather, lantern, pine, posy, standing_stone
 
 BOARD_WIDTH, BOARD_HEIGHT = 920, 820
 BUTTONS = {"green": GREEN, "purple": PURPLE, "blue": BLUE, "amber": AMBER, "red": RED, "grey": SLATE}
@@ -81,12 +81,13 @@ def title_ribbon():
 
 
 def shelf():
-    """A dark plank with a recess, hung below a board."""
+    """A plank with a dark recess, hung below a board."""
     return svg(
         880,
         330,
         group(plank(18, 12, 844, 294, 44, seed=9), filter=SOFT_SHADOW),
-        sunk(42, 34, 796, 250, 26, "#2a1524", 0.82),
+        sunk(42, 34, 796, 250, 26, linear("#231c55", "#4b2a6c")),
+        gold_trim(rounded(42, 34, 796, 250, 26), 4),
     )
 
 
@@ -98,6 +99,13 @@ def well():
         rect(4, 7, 152, 150, WHITE, 34, opacity=0.55),
         rect(4, 4, 152, 150, "#e3bf84", 34, filter=bevel(-5, 0, 0.32)),
     )
+
+
+def window_heather(rng):
+    """Tall at the sides and low in the middle, where the picture stands."""
+    for x in range(0, 720, 44):
+        colour = darker(rng.choice(HEATHERS), 0.35)
+        yield group(heather(rng, 22 + abs(x - 350) ** 2 / 2200, colour), at=(x, 374))
 
 
 def night_window():
@@ -113,7 +121,11 @@ def night_window():
             for _ in range(60)
         ],
         path("M0,290Q110,232 250,284T500,272T700,262V380H0Z", "#583478"),
+        group((group(standing_stone(rng, tall), at=(x, 292)) for x, tall in ((62, 74), (112, 56))), opacity=0.75),
+        [group(pine(rng, tall, "#3a2c74"), at=(x, 306)) for x, tall in ((600, 70), (650, 104))],
         path("M0,306Q150,346 350,316T700,322V380H0Z", "#2c2058"),
+        window_heather(rng),
+        [firefly(*spot) for spot in ((160, 300, 0.7), (44, 196, 0.6), (548, 306, 0.8), (628, 170, 0.6))],
     ]
     return svg(
         700, 380, group(group(view, clip_path=clip(path(outline))), filter=bevel(-8, 0, 0.55)), gold_trim(outline, 8)
@@ -142,14 +154,21 @@ def switch(on):
 
 
 def digit_strip(fill=None):
-    return svg(640, 104, [lettering(str(digit), 32 + 64 * digit, 50, 84, fill) for digit in range(10)])
+    digits = [
+        group(lettering(str(digit), 0, 50, 92, fill), at=(29 + 58 * digit, 0), scale=(0.86, 1)) for digit in range(10)
+    ]
+    return svg(580, 104, digits)
+
+
+def chain(links):
+    """Hangs from the origin, 20 to the link."""
+    rings = "".join(rounded(-9, 20 * i - 4, 18, 28, 9) for i in range(0, links, 2))
+    bars = "".join(f"M0,{20 * i - 2}v24" for i in range(1, links, 2))
+    return [line(part, colour, width) for part in (rings, bars) for colour, width in ((OUTLINE, 10), (GOLD[1], 5))]
 
 
 def hanging_lantern():
-    chain = [
-        line("M0,-110V-46", colour, width, stroke_dasharray="9 7") for colour, width in ((OUTLINE, 9), (GOLD[2], 4))
-    ]
-    return centred(220, 220, chain, group(lantern(0.75), at=(0, -56), scale=1.3))
+    return centred(220, 220, group(chain(5), at=(0, -106), scale=0.62), group(lantern(0.75), at=(0, -56), scale=1.3))
 
 
 def build(out):
@@ -168,6 +187,7 @@ def build(out):
             gold_trim(rounded(12, 10, 276, 82, 28), 5),
         ),
     )
+    out.picture("ui_chain.png", centred(44, 100, group(chain(3), at=(0, -30)), stud(0, -36, 9), stud(0, 36, 9)))
     out.picture("ui_close.png", centred(136, 136, icon_button("cross", RED), zoom=1.16))
     out.picture("ui_switch_on.png", switch(True))
     out.picture("ui_switch_off.png", switch(False))

@@ -40,7 +40,7 @@ def top_bar():
         rect(0, 0, 1080, 30, linear((0, "#1c0a1e", 0.45), (1, "#1c0a1e", 0))),
         rect(0, 120, 1080, 13, OUTLINE),
         rect(0, 122, 1080, 8, POLISHED_GOLD),
-        sunk(728, 33, 310, 74, 37, RECESS, 0.85),
+        sunk(790, 33, 240, 74, 37, RECESS, 0.85),
         [stud(x, 70, 7) for x in (17, 1061)],
     )
 
@@ -92,7 +92,7 @@ def build(out):
     out.picture("bar_empty.png", gauge(False))
     out.picture("bar_fill.png", gauge(True))
     out.picture("score_hole.png", svg(194, 176, sunk(6, 54, 174, 74, 37, RECESS, 0.85)))
-    out.picture("star_bar.png", centred(150, 150, star_socket("#4a3050"), zoom=1.2))
+    out.picture("star_bar.png", centred(150, 150, star_socket("#8c7cb0"), zoom=1.2))
     out.picture("star_bar_full.png", centred(170, 170, glow(0, 0, 62, GOLD[0], 0.9), gold_star(), zoom=1.34))
     out.picture("star_full.png", centred(320, 320, glow(0, 0, 60, GOLD[0], 0.9), gold_star(), zoom=2.66))
     out.picture("menu_btn.png", centred(128, 128, icon_button("pause", PURPLE), zoom=1.02))

@@ -163,7 +163,7 @@ def build(out):
         "mapui_coin.png", centred(112, 112, group(coin(), filter=SOFT_SHADOW), sparkle(-26, -28, 16), zoom=0.92)
     )
     for name, symbol, tones in (("settings", "gear", PURPLE), ("fb", "friends", BLUE), ("google", "trophy", TEAL)):
-        out.picture(f"mapui_{name}_btn.png", centred(160, 160, icon_button(symbol, tones), zoom=1.38))
+        out.picture(f"mapui_{name}_btn.png", centred(146, 146, icon_button(symbol, tones), zoom=1.26))
     out.picture("daily_bonus_btn.png", daily_button())
     out.picture("wifi_sign.png", signal_sign())
     out.picture("wifi_x.png", centred(96, 96, icon("cross", fill=RED[1], at=(16, 16), scale=0.62)))

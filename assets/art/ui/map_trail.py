@@ -44,7 +44,7 @@ LEVEL_POINTS = [
     (151, 370), (151, 159), (359, 47), (588, -26), (765, -161), (751, -347), (535, -395),
 ]  # fmt: skip
 # From such a corner to where the button meets the ground; the map draws each page a fifth higher than its buttons.
-FOOTING = (70, 78 + HEIGHT // 5)
+FOOTING = (70, 66 + HEIGHT // 5)
 TRAIL_WIDTH = 84
 
 POND = (760, 650)

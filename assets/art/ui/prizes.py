@@ -1,6 +1,6 @@
 """The daily gift's cards and heaps of coins."""
 
-from assetkit.palette import GOLD, GREEN, OUTLINE, WHITE
+from assetkit.palette import GOLD, GREEN, OUTLINE, WHITE, darker
 from assetkit.svg import centred, clip, glow, group, line, linear, path, rect, svg
 
 from art.ui._icons import icon_button
@@ -34,9 +34,10 @@ def card(tones, face, today=False):
     outline = rounded(10, 8, 216, 220, 30)
     inside = [
         rect(0, 0, 236, 240, linear(*face)),
-        group(rays(150, WHITE), at=(118, 128)) if today else "",
+        group(rays(150, WHITE), at=(118, 120)) if today else "",
         rect(0, 0, 236, 60, linear(tones[1], tones[2])),
         line("M0,60H236", OUTLINE, 3, opacity=0.6),
+        rect(0, 180, 236, 60, linear(tones[2], darker(tones[2], 0.3))),
     ]
     rim = gold_trim(outline, 8) if today else line(outline, OUTLINE, 5)
     return svg(
@@ -72,7 +73,7 @@ def build(out):
     out.picture("ui_prize_past.png", card(SLATE, ("#d8ccc0", "#b9a898")))
     out.picture("ui_claimed.png", centred(92, 92, icon_button("tick", GREEN), zoom=0.8))
     for number, heap in enumerate(heaps(), 1):
-        out.picture(f"prize{number}_ico.png", centred(190, 124, heap, zoom=0.84))
+        out.picture(f"prize{number}_ico.png", centred(190, 120, group(heap, at=(0, -3)), zoom=0.8))
     out.picture("CoinsPrezent.png", centred(420, 380, chest(), sparkle(-70, -66, 14), sparkle(76, -40, 10), zoom=1.9))
     out.picture("ui_coin_spark.png", centred(64, 64, glow(0, 0, 64, GOLD[0]), coin(), zoom=0.5))
     out.plist("particle_texture_tolvane - Copy.plist", COIN_SHOWER)
