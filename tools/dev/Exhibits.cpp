@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "tools/dev/BoardExhibits.h"
+#include "tools/dev/LevelPopupExhibits.h"
 #include "tools/dev/Session.h"
 
 using namespace engine;
@@ -70,6 +71,7 @@ Exhibits listExhibits() {
   addLevels(exhibits);
   exhibits["more-games"] = showMoreGames;
   addBoardExhibits(exhibits);
+  addLevelPopupExhibits(exhibits);
   return exhibits;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 
 #include "Classes/gameplay/state/EaseMechanism.h"
 #include "Classes/gameplay/state/FirstTimeEvent.h"
@@ -14,6 +13,7 @@
 #include "Classes/services/bridges/GameCenter.h"
 #include "Classes/services/online/BubblesClient.h"
 #include "Classes/services/storage/FBUserDefault.h"
+#include "Classes/shell/map/ProgressMerge.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -44,51 +44,22 @@ int levelReached() {
   return std::max(LevelsFactory::getInstance()->GetGreatestLevel(), 1);
 }
 
-buSLevelData localRecord(int index) {
+/// Saves at once what the merge took into the running game.
+void saveDownloadedResults(const std::vector<buSLevelData>& serverRecords) {
   const auto* shared = SharedMembers::getInstance();
-  return {.l = index, .t = shared->GetLevelsStars(index), .c = shared->GetLevelsScores(index)};
-}
-
-std::vector<buSLevelData> localRecordsNotIn(const std::vector<buSLevelData>& known) {
-  std::set<int> knownIndices;
-  for (const buSLevelData& record : known) knownIndices.insert(record.l);
-  std::vector<buSLevelData> records;
-  for (int index = 0; index < LevelsFactory::getInstance()->GetGreatestLevel(); ++index) {
-    const buSLevelData local = localRecord(index);
-    const bool played = local.c != FBUserDefault::kNeverPlayed || local.t != FBUserDefault::kNeverPlayed;
-    if (played && !knownIndices.contains(index)) records.push_back(local);
-  }
-  return records;
-}
-
-/// Stores the backend's better results, and adds the device's better ones to `upload`.
-void exchangeBetterResults(const std::vector<buSLevelData>& remoteRecords,
-                           std::vector<buSLevelData>& upload) {
-  auto* factory = LevelsFactory::getInstance();
-  const int levelOnScreen = factory->GetCurrentLevel();
-  for (const buSLevelData& remote : remoteRecords) {
-    const buSLevelData local = localRecord(remote.l);
-    if (local.c > remote.c) upload.push_back(local);
-    if (local.c < remote.c && remote.c != 0) {
-      FBUserDefault::getInstance()->setLevelStars(remote.l, std::max(remote.t, local.t));
-      FBUserDefault::getInstance()->setLevelScore(remote.l, remote.c);
-    }
-  }
-  // A result beyond the frontier selects its level, but "replay" and "next" must go on meaning this one.
-  factory->SetCurrentLevel(levelOnScreen);
-}
-
-void mergeWithBackend(const buSMyLevelsData& remote) {
   auto* store = FBUserDefault::getInstance();
-  const int localResets = store->getResetCount();
-  std::vector<buSLevelData> upload;
-  if (remote.r < localResets) upload = localRecordsNotIn({});
-  if (remote.r == localResets) upload = localRecordsNotIn(remote.levels);
-  if (remote.r > localResets) store->setResetCount(remote.r);
-  if (remote.r >= localResets) exchangeBetterResults(remote.levels, upload);
-  if (!upload.empty()) {
-    BubblesClient::getInstance()->buUpdateServerData(upload, store->getResetCount(), 0, {}, false);
+  for (const buSLevelData& record : serverRecords) {
+    const bool adopted = record.c > 0 && shared->GetLevelsScores(record.l) == record.c;
+    if (adopted) store->storeLevelResult(record.l, shared->GetLevelsStars(record.l), record.c);
   }
+}
+
+void mergeWithBackend(const buSMyLevelsData& server) {
+  const MergeOutcome outcome = mergeProgress(server);
+  if (outcome.changed) saveDownloadedResults(server.levels);
+  if (outcome.upload.empty()) return;
+  const int resetCount = FBUserDefault::getInstance()->getResetCount();
+  BubblesClient::getInstance()->buUpdateServerData(outcome.upload, resetCount, 0, {}, false);
 }
 
 }  // namespace
@@ -106,12 +77,13 @@ void recordWin(int level, int score, int stars) {
   Analytics::getInstance()->trackEventAppsFlyerLevel(index, score);
   EaseMechanism::getInstance()->ReportWin(index);
 
-  const buSLevelData best = localRecord(index);
-  if (score <= best.c && stars <= best.t) return;
-  FBUserDefault::getInstance()->setLevelScore(index, std::max(score, best.c));
-  if (best.t == FBUserDefault::kNeverPlayed) markFirstCompletion(level, score);
+  const int bestScore = SharedMembers::getInstance()->GetLevelsScores(index);
+  const int bestStars = SharedMembers::getInstance()->GetLevelsStars(index);
+  if (score <= bestScore && stars <= bestStars) return;
+  FBUserDefault::getInstance()->setLevelScore(index, std::max(score, bestScore));
+  if (bestStars == FBUserDefault::kNeverPlayed) markFirstCompletion(level, score);
   markImprovement(level);
-  FBUserDefault::getInstance()->setLevelStars(index, std::max(stars, best.t));
+  FBUserDefault::getInstance()->setLevelStars(index, std::max(stars, bestStars));
 }
 
 void recordLoss(int level) {

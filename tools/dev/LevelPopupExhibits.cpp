@@ -1,0 +1,52 @@
+#include "tools/dev/LevelPopupExhibits.h"
+
+#include "Classes/gameplay/screen/LevelScreenOrder.h"
+#include "Classes/gameplay/screen/LionTutorialLevelLayer.h"
+#include "Classes/gameplay/screen/popups/RewardPopups.h"
+#include "Classes/shell/popups/BasePopUp.h"
+#include "tools/dev/Session.h"
+
+using namespace puzzle;
+
+namespace dev {
+namespace {
+
+using Screen = LionTutorialLevelLayer;
+
+void showGift(Screen& screen, BoostTypes kind) {
+  BasePopUp* surprise = createSurprisePopup(&screen);
+  showBoostGift(surprise, kind);
+  screen.addChild(surprise, kPopupZ);
+  flyThrough(surprise, [] {});
+}
+
+void showLesson(Screen& screen, int kind) {
+  screen.CreateTutorialPopup(kind);
+  screen.SetTutorialState(ETutorialState::kComboLesson);
+}
+
+constexpr std::pair<const char*, void (*)(Screen&)> kPopups[]{
+    {"gift-points", [](Screen& s) { s.FoundGift(); }},
+    {"gift-bomb", [](Screen& s) { showGift(s, BoostTypes::Bomb); }},
+    {"gift-magic", [](Screen& s) { showGift(s, BoostTypes::Magic); }},
+    {"boost-unlocked", [](Screen& s) { s.OpenBoostUnlockPopupInLevel(BoostTypes::Fireball, {}); }},
+    {"level-options", [](Screen& s) { s.OptionsMenu(); }},
+    {"level-how-to", [](Screen& s) { s.ShowHowTo(); }},
+    {"lesson-bomb", [](Screen& s) { showLesson(s, Screen::kCottonCandyLesson); }},
+    {"lesson-fireball", [](Screen& s) { showLesson(s, Screen::kFireballLesson); }},
+};
+
+}  // namespace
+
+void addLevelPopupExhibits(Exhibits& exhibits) {
+  for (const auto& [name, open] : kPopups) {
+    exhibits[name] = [open = open](Session& session) {
+      auto* screen = static_cast<Screen*>(session.enterLevel(1));
+      session.wait(2);
+      open(*screen);
+      session.wait(1);
+    };
+  }
+}
+
+}  // namespace dev
