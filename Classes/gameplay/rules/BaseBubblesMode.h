@@ -334,6 +334,8 @@ class BaseBubblesMode {
   /// The id of each water bubble's seed, by the bubble's id.
   std::map<int, int> spreadingGroups;
   effects::Flipbook explosionFrames{"pt_", 0.015f};
+  /// Played untinted over each pop, which would otherwise be too dark to see in blue.
+  effects::Flipbook explosionGlints{"pt_glint_", 0.015f};
 
   std::vector<engine::WeakPtr<engine::Node>> props;
   const std::shared_ptr<bool> lifeSign = std::make_shared<bool>();

@@ -274,11 +274,12 @@ bool BaseBubblesMode::shakeNeighbors(const Ball* ball) {
 }
 
 ActionPtr BaseBubblesMode::GetFirstExplodeAnim(Ball* ball, bool /*isLast*/) {
-  return act::sequence(call([this, ball, tint = Ball::GetColor(ball)] {
-                         const float scale = ball->GetSprite()->getScale() / 2;
-                         explosionFrames.playOnce(boardNode(), boardPositionOf(ball), scale)->setColor(tint);
-                       }),
-                       act::delay(kPopBeat));
+  const auto pop = [this, ball, tint = Ball::GetColor(ball)] {
+    const float scale = ball->GetSprite()->getScale();
+    explosionFrames.playOnce(boardNode(), boardPositionOf(ball), scale / 2)->setColor(tint);
+    explosionGlints.playOnce(boardNode(), boardPositionOf(ball), scale);
+  };
+  return act::sequence(call(pop), act::delay(kPopBeat));
 }
 
 ActionPtr BaseBubblesMode::GetSecondExplodeAnim() {

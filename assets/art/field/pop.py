@@ -1,26 +1,49 @@
-"""A bubble's pop, in white to be tinted. It is shown at half the bubbles' scale."""
+"""A bubble's pop: a splash in white to be tinted, and glints over it that stay white. A bubble is 120 units wide."""
 
 from art.field import _blast as blast
-from art.field._bubble import PIXELS_PER_BUBBLE
+from art.field._bubble import PIXELS_PER_BUBBLE, sparkle
 from art.field._motion import between, ease_out, series
 from assetkit.palette import WHITE
-from assetkit.svg import centred, circle, radial
+from assetkit.svg import centred, circle, glow, radial
 
-# A bubble is 120 units wide here.
-ZOOM = 2 * PIXELS_PER_BUBBLE / 120
-SIZE = 376
+FRAMES = 22
+SKIN_LIFE = 0.55
 
 
-def pop(t):
-    skin = between(t, 0, 0.55)
-    radius = 52 + 24 * ease_out(skin)
-    film = radial((0.55 * skin, WHITE, 0.9 * (1 - skin) ** 3), (1, WHITE, 1 - skin))
-    tear = f"{40 * (1 - skin) + 0.01:.2f} {40 * skin:.2f}"
-    rim = circle(0, 0, radius, stroke=WHITE, stroke_width=9 * (1 - skin), stroke_dasharray=tear, stroke_linecap="round")
-    return centred(
-        SIZE, SIZE, circle(0, 0, radius, film), rim, blast.droplets(t, 11, 3, 8), blast.twinkles(t, 5, 8), zoom=ZOOM
+def picture(shown_at, *children):
+    """`shown_at` is the picture's scale on the board, relative to a bubble's."""
+    size = round(188 / shown_at)
+    return centred(size, size, children, zoom=PIXELS_PER_BUBBLE / 120 / shown_at)
+
+
+def skin_radius(age):
+    return 54 + 24 * ease_out(age)
+
+
+def torn_skin(age, width):
+    tears = f"{40 * (1 - age) + 0.01:.2f} {40 * age:.2f}"
+    stroke = dict(stroke=WHITE, stroke_width=width * (1 - age), stroke_dasharray=tears, stroke_linecap="round")
+    return circle(0, 0, skin_radius(age), **stroke)
+
+
+def splash(t):
+    age = between(t, 0, SKIN_LIFE)
+    film = radial((0.55 * age, WHITE, 0.9 * (1 - age) ** 3), (1, WHITE, 1 - age))
+    return picture(0.5, circle(0, 0, skin_radius(age), film), torn_skin(age, 12), blast.droplets(t, 11, 3, 9))
+
+
+def glints(t):
+    flash = 1 - between(t, 0, 0.4)
+    return picture(
+        1,
+        glow(0, 0, 64, WHITE, 0.8 * flash),
+        sparkle(0, 0, 46 * flash),
+        torn_skin(between(t, 0, SKIN_LIFE), 4),
+        blast.droplets(t, 11, 3, 4),
+        blast.twinkles(t, 4, 8),
     )
 
 
 def build(out):
-    out.atlas("bubble_blast_particle.plist", series("pt_%02d.png", 22, pop))
+    frames = {**series("pt_%02d.png", FRAMES, splash), **series("pt_glint_%02d.png", FRAMES, glints)}
+    out.atlas("bubble_blast_particle.plist", frames)
