@@ -41,7 +41,7 @@ _FACES = {
     ],
 }
 # How far each arm is raised from hanging down, in degrees.
-_ARMS = {"smiling": (24, 100), "cheering": (128, 128), "eager": (125, 100), "sad": (14, 14)}
+_ARMS = {"smiling": (24, 100), "cheering": (128, 128), "eager": (125, 100), "sad": (30, 30)}
 
 
 def _hat():

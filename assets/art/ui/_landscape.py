@@ -4,7 +4,7 @@ import math
 import random
 
 from assetkit.palette import CREAM, LANTERN, darker, mix
-from assetkit.svg import blur, circle, ellipse, glow, group, line, linear, mask, path, points, polygon, rect, svg
+from assetkit.svg import blur, circle, ellipse, glow, group, line, linear, path, points, polygon, rect, svg
 
 from art.ui._buildings import cottage, lamp_post, light_pool
 from art.ui._nature import boulder, firefly, grass, heather, heather_sprig, pine, standing_stone, HEATHERS
@@ -29,11 +29,6 @@ def sky(rng, stops):
         (sparkle(rng.uniform(30, WIDTH - 30), rng.uniform(30, 820), rng.uniform(6, 12), "#e8e0ff") for _ in range(13)),
         opacity=0.7,
     )
-
-
-def crescent(x, y):
-    bite = mask(circle(0, 0, 60, "#ffffff"), circle(-22, -14, 50, "#000000"))
-    return group(glow(8, 6, 210, "#c8b4ff", 0.3), circle(0, 0, 54, "#fff0cc", mask=bite), at=(x, y), scale=0.85)
 
 
 def clouds(rng, lit):
@@ -175,7 +170,6 @@ def landscape(stops, zoom=1):
         round(WIDTH * zoom),
         round(HEIGHT * zoom),
         sky(rng, stops),
-        crescent(900, 84),
         group(clouds(rng, afterglow), filter=blur(5)),
         distant_hills(rng, afterglow),
         stone_hill(rng),
