@@ -89,7 +89,7 @@ void showPots(Session& session) {
 void showBouncingLevel(Session& session) {
   LevelsFactory::getInstance()->SetLevelSource([](int) { return std::make_unique<Specimens>(); });
   enterBouncingLevel(session);
-  session.wait(1.6f);
+  session.wait(2.3f);
 }
 
 void showMascot(Session& session) {

@@ -120,7 +120,8 @@ void Ball::SetColorBlind(bool on) {
 }
 
 void Ball::updateColorBlindOverlay() {
-  const bool shown = colorBlind && isNormalColor(color);
+  // The mark would cover the second half of a two-coloured bubble, whose own emblems must do.
+  const bool shown = colorBlind && isNormalColor(color) && secondaryColor == kEmpty;
   showOverlays({kColorBlindOverlay}, shown);
   if (shown) overlays[kColorBlindOverlay]->setSpriteFrame(GetAnimationAtlas(color, kColorBlindFrame));
 }

@@ -58,6 +58,12 @@ int BoardProtocol::GetNewColorFromLvl(const RandomLevelInitializer* level) {
   return kFirstNormalColor + pickRandom(level->colors);
 }
 
+void BoardProtocol::replaceExtinctColor(Ball* ball) {
+  if (!ball->IsEmpty() && GetTotalBubbles(ball->GetColor()) > 0) return;
+  ball->SetColor(GetNewColor());
+  ball->updateSprite();
+}
+
 int BoardProtocol::GetTotalBubbles(int color) const {
   const auto& census = isNormalColor(color) ? colorCensus : otherCensus;
   const auto entry = census.find(color);

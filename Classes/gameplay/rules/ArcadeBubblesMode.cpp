@@ -135,8 +135,8 @@ void ArcadeBubblesMode::NewTurn() {
 // A boost does not use up the shooter's bubbles.
 void ArcadeBubblesMode::SetCurrentBall() {
   if (isArmed()) {
-    replaceExtinctColor(view->GetNextBall());
-    replaceExtinctColor(view->GetMyBall());
+    view->replaceExtinctColor(view->GetNextBall());
+    view->replaceExtinctColor(view->GetMyBall());
     view->GetBoostBall()->GetSprite()->setVisible(false);
     // The switch back to the regular cannon unlocks it, unless that was over before the turn.
     if (!isBusy(view->GetMyBall())) BaseOnCurrentBallEnds();

@@ -134,11 +134,11 @@ void BaseBubblesMode::SetCurrentBall() {
   view->SetCurrentBallCalled();
   Ball* next = view->GetNextBall();
   Ball* afterNext = view->GetSuperSwapIsActive() ? view->GetAfterNextBall() : nullptr;
-  replaceExtinctColor(next);
+  view->replaceExtinctColor(next);
   slideIntoCannon();
   if (!afterNext) return;
 
-  replaceExtinctColor(afterNext);
+  view->replaceExtinctColor(afterNext);
   next->copyVisualFrom(afterNext);
   next->GetSprite()->runAction(act::sequence(act::place(afterNext->GetPosition()), act::delay(kQueuePause),
                                              act::moveTo(queueTime(0.2f), next->GetPosition())));
@@ -180,12 +180,6 @@ void BaseBubblesMode::refill(Ball* ball, int color) {
   ball->updateSprite();
   ball->GetSprite()->runAction(act::sequence(
       act::delay(kQueuePause), call([ball] { ball->runScaleAnimation(0.05f, queueTime(0.25f)); })));
-}
-
-void BaseBubblesMode::replaceExtinctColor(Ball* ball) {
-  if (!ball->IsEmpty() && view->GetTotalBubbles(ball->GetColor()) > 0) return;
-  ball->SetColor(view->GetNewColor());
-  ball->updateSprite();
 }
 
 void BaseBubblesMode::OnCurrentBallEnds() {

@@ -185,8 +185,6 @@ class BaseBubblesMode {
   virtual void SetNextBallMagicShoots();
   virtual void OnCurrentBallEnds();
   virtual void OnMoveDownEnded();
-  /// Gives a shooter bubble a new colour when the board has run out of its own.
-  void replaceExtinctColor(Ball* ball);
   /// One of the level's colours, for when the board has none left to offer.
   int bonusColor();
 

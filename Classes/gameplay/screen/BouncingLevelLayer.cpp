@@ -98,6 +98,8 @@ void BouncingLevelLayer::scrollBoardIn() {
 }
 
 void BouncingLevelLayer::ReadyGo() {
+  // The two would stand in the same place.
+  if (isGoalShown()) return runAction(act::call([this] { ReadyGo(); }));
   readyGoArmature->setVisible(true);
   readyGoArmature->play("Animation1");
   boardStopped = false;
@@ -112,11 +114,9 @@ void BouncingLevelLayer::ReadyGo() {
 void BouncingLevelLayer::setControlsEnabled(bool enabled) {
   ArcadeLevelLayer::setControlsEnabled(enabled);
   if (!rules->fingerEnabled) inGameMenu->getButton()->setEnabled(false);
-  if (enabled) {
-    creep();
-  } else if (!boardStopped) {
-    StopBoardMovment();
-  }
+  if (enabled) return creep();
+  stopAiming();
+  if (!boardStopped) StopBoardMovment();
 }
 
 void BouncingLevelLayer::onKeyReleased(Key key) {

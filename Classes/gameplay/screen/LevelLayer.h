@@ -245,7 +245,6 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   /// The queue behind the bubble in the cannon.
   BallList waitingBalls() const;
   void bringBackQueue();
-  void replaceLostColor(Ball* ball);
 
   void initWitchDots();
   void createTarget();

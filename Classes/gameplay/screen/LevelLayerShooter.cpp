@@ -83,19 +83,12 @@ void LevelLayer::SwitchCannon(const std::string& image, std::function<void()> do
 }
 
 void LevelLayer::bringBackQueue() {
-  replaceLostColor(myBall);
+  replaceExtinctColor(myBall);
   for (Ball* ball : waitingBalls()) {
-    replaceLostColor(ball);
+    replaceExtinctColor(ball);
     const auto grow = [ball] { ball->runScaleAnimation(0, 0.1f); };
     ball->GetSprite()->runAction(act::sequence(act::delay(0.4f), act::call(grow)));
   }
-}
-
-/// A boost may have taken the last bubble of a colour that waits in the queue.
-void LevelLayer::replaceLostColor(Ball* ball) {
-  if (GetTotalBubbles(ball->GetColor()) > 0) return;
-  ball->SetColor(GetNewColor());
-  ball->updateSprite();
 }
 
 }  // namespace puzzle

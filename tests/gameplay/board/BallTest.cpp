@@ -133,7 +133,9 @@ TEST_F(Bubbles, ColorBlindMarksFollowTheColourAndReachNewCells) {
     EXPECT_TRUE(mark->isVisible());
     EXPECT_EQ(mark->getTextureRect(), Ball::GetAnimationAtlas(kGreen, Ball::kColorBlindFrame)->getRect());
   }
-  EXPECT_EQ(shownOverlays(at(0, 1)), std::set<int>{});
+  fresh->SetSecondaryColor(kRed);
+  fresh->updateSprite();
+  for (Ball* unmarked : {at(0, 1), fresh}) EXPECT_EQ(shownOverlays(unmarked), std::set<int>{});
 }
 
 TEST_F(Bubbles, NewColorsAreDrawnEvenlyFromThoseOnTheBoard) {

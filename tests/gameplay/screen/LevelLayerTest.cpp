@@ -7,6 +7,7 @@
 #include "Classes/gameplay/board/TurnBubbleManager.h"
 #include "Classes/gameplay/screen/FallingPool.h"
 #include "Classes/gameplay/screen/PhysicsWorld.h"
+#include "engine/particles/ParticleSystem.h"
 #include "tests/gameplay/board/BareBoard.h"
 
 namespace puzzle {
@@ -141,6 +142,18 @@ TEST_F(BaseScreen, TheComboBannerNeedsTenAndShowsOnceAtATime) {
   session.wait(2);
   screen->DrawCombo(10);
   EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(BaseScreen, EffectsStartWhereTheScrolledBoardShowsTheirPointAndCleanUp) {
+  start(std::vector<std::string>(14, "1"));
+  const Ball* ball = at(13, 0);
+  const engine::WeakPtr<engine::ParticleSystem> effects[] = {
+      screen->RunParticles("burn_anim.plist", ball->GetPosition(), true, 0),
+      screen->RunParticles("water_splash.plist", ball->GetWorldPosition(), false, 0),
+      screen->RunExplosionParticles("blue_particle.plist", ball->GetPosition(), Ball::GetColor(kRed))};
+  for (const auto& effect : effects) EXPECT_EQ(effect->getPosition(), ball->GetWorldPosition());
+  session.wait(5);
+  for (const auto& effect : effects) EXPECT_EQ(effect.get(), nullptr);
 }
 
 TEST_F(BaseScreen, SwitchingBackFromABoostRestoresTheQueueWithColorsThatAreLeft) {
