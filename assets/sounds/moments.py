@@ -31,7 +31,7 @@ def score_star(chord):
 
 
 def rescue(tune):
-    return Mix().play(metal, "D6", gain=0.35).play(music_box, tune, step=0.075, at=0.04).effect(room=0.25)
+    return Mix().play(metal, "D6", gain=0.35).play(music_box, tune, step=0.075, at=0.04).effect(-20, room=0.25)
 
 
 @book.recipe

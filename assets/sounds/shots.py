@@ -20,12 +20,13 @@ def shot(note, seconds):
 
 
 def pop(note):
+    """Soft enough that all seven can sound together, as they do when a large group goes."""
     return (
         Mix()
         .play(bubble, note)
         .add(hiss(0.018, 1500, 5000), gain=0.3)
         .play(marimba, note, at=0.025, gain=0.3)
-        .effect(FREQUENT + 2)
+        .effect(FREQUENT - 1)
     )
 
 
@@ -47,7 +48,7 @@ def switch(mix):
 def Combo(mix):
     mix.play(marimba, "D6 B5 A5 F#5 E5 D5", step=0.05, fade=0.93)
     mix.play(harp, "D4+A4", gain=0.4)
-    return mix.effect(-18, room=0.2)
+    return mix.effect(-20, room=0.2)
 
 
 def build(out):

@@ -14,6 +14,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 /// 23 ms: a pop is heard with its picture, and a busy frame causes no crackle.
 constexpr int kBufferSamples = 1024;
+/// About one buffer: effects started within it begin on the same sample.
+constexpr Uint64 kDoublingMilliseconds = 25;
 
 template <class Cache, class Decode>
 auto* loadOnce(Cache& cache, const std::string& file, Decode decode) {
@@ -58,9 +60,10 @@ Mix_Music* Mixer::loadMusic(const std::string& file) {
 
 void Mixer::playEffect(const std::string& file, SoundId sound) {
   Mix_Chunk* chunk = loadEffect(file);
-  if (!chunk) return;
+  if (!chunk || isDoubled(chunk)) return;
   const int voice = chooseVoice();
   voices_[voice] = sound;
+  startTicks_[voice] = SDL_GetTicks64();
   Mix_PlayChannel(voice, chunk, 0);
 }
 
@@ -68,6 +71,14 @@ void Mixer::stopEffect(SoundId sound) {
   for (int voice = 0; voice < kVoiceCount; ++voice) {
     if (voices_[voice] == sound) Mix_HaltChannel(voice);
   }
+}
+
+bool Mixer::isDoubled(const Mix_Chunk* chunk) const {
+  for (int voice = 0; voice < kVoiceCount; ++voice) {
+    const bool justStarted = SDL_GetTicks64() - startTicks_[voice] < kDoublingMilliseconds;
+    if (justStarted && Mix_Playing(voice) && Mix_GetChunk(voice) == chunk) return true;
+  }
+  return false;
 }
 
 int Mixer::chooseVoice() const {

@@ -38,12 +38,15 @@ class Mixer {
   };
 
   Mixer() = default;
+  /// Copies of an effect that start together are heard as one, only loud enough to clip.
+  bool isDoubled(const Mix_Chunk* chunk) const;
   int chooseVoice() const;
 
   std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
   std::map<std::string, std::unique_ptr<Mix_Music, Free>> music_;
   /// What each voice played last.
   std::array<SoundId, kVoiceCount> voices_{};
+  std::array<Uint64, kVoiceCount> startTicks_{};
 };
 
 }  // namespace engine
