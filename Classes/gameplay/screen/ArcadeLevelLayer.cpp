@@ -23,6 +23,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/WeakPtr.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -65,11 +66,13 @@ ArcadeLevelLayer::ArcadeLevelLayer() {
 }
 
 ArcadeLevelLayer::~ArcadeLevelLayer() {
+  logDebug("destructing ArcadeLevelLayer S");
   // The rules point at the definition and the boosts, which go before the base class does.
   rules.reset();
   Lantern::forgetDueHints();
   VideoAds::getInstance()->RemoveObserver(this);
   Wallet::getInstance()->RemoveDelegate(this);
+  logDebug("destructing ArcadeLevelLayer E");
 }
 
 bool ArcadeLevelLayer::init(const SExtraArcadePowerups& powerups, Node* /*map*/) {
@@ -137,6 +140,8 @@ int ArcadeLevelLayer::GravityPercent() const {
 void ArcadeLevelLayer::LoadBalls() {
   EaseMechanism::getInstance()->SetLevel(levelDefinition.get(), this);
   EaseLevels::getInstance()->MakeEasier(this, LevelsFactory::getInstance()->GetCurrentLevel());
+  const auto bubbles = std::ranges::count(GetAllBubbles(), false, &Ball::IsEmpty);
+  logDebug("total gift bubbles: %d", static_cast<int>(bubbles));
   settlePhysics();
 }
 

@@ -77,9 +77,10 @@ void InGameMenu::createColumn(const Handlers& handlers) {
   soundToggle = createColumnButton(soundImage(), [this] { SoundOnOff(); });
   soundToggle->setClickSound(false);
   musicToggle = createColumnButton(musicImage(), [this] { MusicOnOff(); });
-  column = {soundToggle, musicToggle, createColumnButton(files->GetInGameMenuInfoImage(), handlers.info),
-            createColumnButton(files->GetInGameMenuBackImage(), handlers.map),
-            createColumnButton(files->GetInGameMenuReplayImage(), handlers.replay)};
+  auto* infoButton = createColumnButton(files->GetInGameMenuInfoImage(), handlers.info);
+  auto* mapButton = createColumnButton(files->GetInGameMenuBackImage(), handlers.map);
+  auto* replayMenuButton = createColumnButton(files->GetInGameMenuReplayImage(), handlers.replay);
+  column = {soundToggle, musicToggle, infoButton, mapButton, replayMenuButton};
   for (auto* button : column) {
     button->setEnabled(false);
     menu->addChild(button);

@@ -75,7 +75,12 @@ void TopBar::createScoreHole(Label* scoreLabel) {
   const Size hole = scoreHole->getContentSize();
   scoreLabel->setAnchorPoint({0.5f, 0.5f});
   scoreLabel->scaleToHeight(0.25f * hole.height);
-  scoreLabel->setPosition(hole.at(0.5f, 0.45f));
+  scoreLabel->setPosition(hole.at(0.48f, 0.51f));
+  // From five digits on, a score is wider than the hole.
+  scoreLabel->setDimensions(
+      {0.74f * hole.width / scoreLabel->getScale(), scoreLabel->getContentSize().height});
+  scoreLabel->setAlignment(TextAlign::Center, VerticalAlign::Center);
+  scoreLabel->setShrinkToFit(true);
   scoreHole->addChild(scoreLabel);
 
   const Rect beam = getBeamBox();
