@@ -6,9 +6,9 @@ import random
 from assetkit.palette import CREAM, LANTERN, darker, mix
 from assetkit.svg import blur, circle, ellipse, glow, group, line, linear, path, points, polygon, rect, svg
 
+from art.field._bubble import sparkle
 from art.ui._buildings import cottage, lamp_post, light_pool
-from art.ui._nature import boulder, firefly, grass, heather, heather_sprig, pine, standing_stone, HEATHERS
-from art.ui._treasure import sparkle
+from art.ui._nature import HEATHERS, boulder, firefly, grass, heather, heather_sprig, pine, standing_stone
 
 WIDTH, HEIGHT = 1080, 1920
 HORIZON = 1240

@@ -1,7 +1,7 @@
 """What grows and stands on the moor. Each thing stands on the origin; `rng` varies it."""
 
 from assetkit.palette import FIREFLY, GOLD, LANTERN, OUTLINE, WHITE, darker, lighter, mix
-from assetkit.svg import blob, circle, clip, ellipse, glow, group, line, linear, path, polar, radial, rect
+from assetkit.svg import blob, circle, clip, ellipse, glow, group, line, linear, path, points, polar, radial, rect
 
 HEATHERS = ("#b052e6", "#d95cd6", "#8a55ea", "#e86cc4")
 SHADE = "#0d0b2a"
@@ -24,13 +24,15 @@ def firefly(x, y, size=1):
     return [glow(x, y, 20 * size, "#d8f56a", 0.5), glow(x, y, 7 * size, FIREFLY), circle(x, y, 1.8 * size, WHITE)]
 
 
+def _blade(lean, tall):
+    root = lean * 0.3
+    up = f"M{root - 2:.1f},0Q{root:.1f},{-tall * 0.7:.1f} {lean:.1f},{-tall:.1f}"
+    return f"{up}Q{lean * 0.5:.1f},{-tall * 0.5:.1f} {root + 2:.1f},0Z"
+
+
 def grass(rng, colour, height=20):
     blades = ((rng.uniform(-0.7, 0.7) * height, rng.uniform(0.6, 1) * height) for _ in range(5))
-    outline = (
-        f"M{lean * 0.3 - 2:.1f},0Q{lean * 0.3:.1f},{-tall * 0.7:.1f} {lean:.1f},{-tall:.1f}Q{lean * 0.5:.1f},{-tall * 0.5:.1f} {lean * 0.3 + 2:.1f},0Z"
-        for lean, tall in blades
-    )
-    return path("".join(outline), colour)
+    return path("".join(_blade(*blade) for blade in blades), colour)
 
 
 def heather_sprig(rng, length, colour):
@@ -91,9 +93,15 @@ def boulder(rng, size):
 def standing_stone(rng, height, light=RUNE):
     """A menhir with a glowing rune."""
     half = height * rng.uniform(0.22, 0.27)
-    peak = rng.uniform(-0.4, 0.4) * half
-    shape = f"M{-half},0L{-half * 1.08},{-height * 0.45}L{-half * 0.72},{-height * 0.9}L{peak},{-height}L{half * 0.74},{-height * 0.86}L{half * 1.05},{-height * 0.4}L{half},0Q0,{half * 0.4} {-half},0Z"
-    side = f"M{peak},{-height}L{half * 0.45},{-height * 0.78}L{half * 0.6},{-height * 0.35}L{half * 0.45},{half}H{half * 2}V{-height}Z"
+    peak = rng.uniform(-0.4, 0.4)
+
+    def through(*corners):
+        return "M" + points((x * half, -y * height) for x, y in corners)
+
+    shape = (
+        through((-1, 0), (-1.08, 0.45), (-0.72, 0.9), (peak, 1), (0.74, 0.86), (1.05, 0.4), (1, 0), (0, -0.05)) + "Z"
+    )
+    side = through((peak, 1), (0.45, 0.78), (0.6, 0.35), (0.45, -0.2), (2, -0.2), (2, 1))
     moss = [
         ellipse(rng.uniform(-half, half), rng.uniform(-8, 4), half * 0.5, height * 0.08, "#3f8a62", opacity=0.8)
         for _ in range(4)
@@ -104,7 +112,7 @@ def standing_stone(rng, height, light=RUNE):
         path(shape, linear("#b2abd2", "#7a76a4", "#4b4976"), stroke="#211e42", stroke_width=height * 0.028),
         group(path(side, "#27244e", opacity=0.45), moss, clip_path=clip(path(shape))),
         line(
-            f"M{-half * 0.92},{-height * 0.46}L{-half * 0.62},{-height * 0.86}L{peak},{-height * 0.96}",
+            through((-0.92, 0.46), (-0.62, 0.86), (peak, 0.96)),
             "#ffd9e8",
             height * 0.02,
             opacity=0.6,
@@ -130,7 +138,8 @@ def pine(rng, height, tone=None):
         )
         fringe = f"q{-half / 5},{half * 0.26} {-half / 2},{{}}"
         hem = "".join(fringe.format(drop * half) for drop in (0.1, 0.04, -0.04, -0.1))
-        shape = f"M0,{foot - rise}Q{half * 0.35},{foot - rise * 0.4} {half},{foot}{hem}Q{-half * 0.35},{foot - rise * 0.4} 0,{foot - rise}Z"
+        top, waist = f"0,{foot - rise}", f"{half * 0.35},{foot - rise * 0.4}"
+        shape = f"M{top}Q{waist} {half},{foot}{hem}Q-{waist} {top}Z"
         yield group(path(shape, SHADE, opacity=0.3), at=(0, height * 0.03), scale=(0.9, 1))
         yield path(
             shape,

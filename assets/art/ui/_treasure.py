@@ -11,12 +11,6 @@ COIN_EDGE = "#6b3208"
 _CRESCENT = "M6,-24A24.5,24.5 0 1 0 23,9A19,19 0 0 1 6,-24Z"
 
 
-def sparkle(x, y, radius, colour=WHITE):
-    waist = radius * 0.12
-    rays = f"M0,{-radius}Q{waist},{-waist} {radius},0Q{waist},{waist} 0,{radius}Q{-waist},{waist} {-radius},0Q{-waist},{-waist} 0,{-radius}Z"
-    return group(glow(0, 0, radius * 0.9, colour, 0.6), path(rays, colour), at=(x, y))
-
-
 def coin(turn=0):
     """A moon coin of radius 50, turned about its upright by `turn` degrees."""
     width = max(abs(math.cos(math.radians(turn))), 0.05)

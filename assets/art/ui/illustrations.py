@@ -1,28 +1,16 @@
 """The pictures inside the popups."""
 
-from assetkit.palette import CREAM, GOLD, GREEN, OUTLINE, RED, WHITE
-from assetkit.svg import centred, circle, clip, glow, group, line, linear, path, radial, rect, svg
+from assetkit.palette import CREAM, GOLD, OUTLINE, RED, WHITE
+from assetkit.svg import centred, clip, group, line, linear, path, rect
 
 from art.field import _specials as specials
-from art.field._bubble import bubble
+from art.field._bubble import bubble, sparkle
 from art.field._key import key
-from art.ui._bear import bear, bear_head
+from art.ui._bear import bear
 from art.ui._boards import aim_dots, cluster
 from art.ui._icons import icon, icon_button
-from art.ui._materials import (
-    AMBER,
-    BLUE,
-    POLISHED_GOLD,
-    PURPLE,
-    SOFT_SHADOW,
-    TEAL,
-    bevel,
-    gold_trim,
-    lettering,
-    medallion,
-    rounded,
-)
-from art.ui._treasure import gift, gold_star, rays, sparkle, star_socket
+from art.ui._materials import BLUE, POLISHED_GOLD, PURPLE, SOFT_SHADOW, TEAL, gold_trim, lettering, medallion, rounded
+from art.ui._treasure import gift, gold_star, rays, star_socket
 
 TITLES = {
     "ui_title_new_boost.png": "New boost!",

@@ -4,21 +4,8 @@ from assetkit.palette import GOLD, GREEN, OUTLINE, RED, WHITE, WOOD
 from assetkit.svg import centred, clip, glow, group, line, linear, path, rect, shadow, svg
 
 from art.ui._icons import icon_button
-from art.ui._materials import (
-    AMBER,
-    BLUE,
-    POLISHED_GOLD,
-    PURPLE,
-    SLATE,
-    SOFT_SHADOW,
-    TEAL,
-    bevel,
-    gold_trim,
-    grain,
-    rounded,
-    stud,
-    sunk,
-)
+from art.ui._materials import AMBER, BLUE, POLISHED_GOLD, PURPLE, SLATE, SOFT_SHADOW, TEAL, bevel, gold_trim, grain
+from art.ui._materials import rounded, stud, sunk
 from art.ui._treasure import gold_star, star_socket
 
 RECESS = "#1e1026"
@@ -40,7 +27,7 @@ def top_bar():
         rect(0, 0, 1080, 30, linear((0, "#1c0a1e", 0.45), (1, "#1c0a1e", 0))),
         rect(0, 120, 1080, 13, OUTLINE),
         rect(0, 122, 1080, 8, POLISHED_GOLD),
-        sunk(790, 33, 240, 74, 37, RECESS, 0.85),
+        sunk(782, 33, 248, 74, 37, RECESS, 0.85),
         [stud(x, 70, 7) for x in (17, 1061)],
     )
 

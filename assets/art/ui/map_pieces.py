@@ -6,12 +6,13 @@ import random
 from assetkit.palette import CREAM, GOLD, GREEN, LANTERN, OUTLINE, RED, WHITE, darker, lighter, mix
 from assetkit.svg import blur, centred, circle, ellipse, group, line, linear, path, polar, radial, rect, svg
 
+from art.field._bubble import sparkle
 from art.ui._bear import bear
 from art.ui._icons import icon, icon_button, silhouette
-from art.ui._materials import AMBER, BLUE, POLISHED_GOLD, PURPLE, SLATE, SOFT_SHADOW, TEAL
+from art.ui._materials import AMBER, BLUE, POLISHED_GOLD, PURPLE, SOFT_SHADOW, TEAL
 from art.ui._materials import bevel, lettering, lozenge, plank, ribbon, rounded, sunk
 from art.ui._nature import SHADE, grass
-from art.ui._treasure import coin, gift, gold_star, rays, sparkle, ticket
+from art.ui._treasure import coin, gift, gold_star, rays, ticket
 
 OPEN_LEVEL = ("#ff9be0", "#d63fae", "#7a1a7c")
 LOCKED_LEVEL = ("#9a96c0", "#68648f", "#403c66")
@@ -85,8 +86,8 @@ def cloud_bank():
 
 
 def coming_soon():
-    banner = group(ribbon(760), lettering("More levels soon!", 0, -10, 58), at=(512, 112), scale=0.74)
-    return svg(1024, 300, cloud_bank(), banner, sparkle(170, 90, 22), sparkle(860, 150, 18))
+    banner = group(ribbon(760), lettering("More levels soon!", 0, -10, 58), at=(524, 172), scale=0.68)
+    return svg(1024, 300, cloud_bank(), banner, sparkle(420, 70, 22), sparkle(860, 190, 18))
 
 
 def friend_frame():

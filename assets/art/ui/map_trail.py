@@ -4,38 +4,12 @@ import math
 import random
 
 from assetkit.palette import WHITE, darker, lighter
-from assetkit.svg import (
-    blob,
-    blur,
-    circle,
-    clip,
-    ellipse,
-    glow,
-    group,
-    line,
-    linear,
-    path,
-    points,
-    polar,
-    radial,
-    rect,
-    svg,
-)
+from assetkit.svg import blob, blur, circle, clip, ellipse, glow, group, line, linear, path, points, polar, radial, rect
+from assetkit.svg import svg
 
 from art.ui._buildings import bridge, cottage, fence, lamp_post, light_pool, sheep
-from art.ui._nature import (
-    HEATHERS,
-    RUNE,
-    SHADE,
-    blossom_tree,
-    boulder,
-    firefly,
-    grass,
-    heather,
-    pine,
-    standing_stone,
-    toadstools,
-)
+from art.ui._nature import HEATHERS, RUNE, SHADE, blossom_tree, boulder, firefly, grass, heather, pine, standing_stone
+from art.ui._nature import toadstools
 
 WIDTH, HEIGHT = 1024, 1600
 # The top-left corners of a page's level buttons, as in the map's code.
@@ -55,7 +29,8 @@ LAMPS = [(566, 1128, 1), (834, 880, -1), (108, 486, 1), (716, 236, 1), (318, 145
 SHEEP = [(600, 1392, 1), (716, 1352, -1), (690, 1440, 1)]
 PINES = [
     (40, 140, 190), (118, 206, 150), (26, 330, 170), (990, 420, 200), (912, 486, 150), (1010, 560, 150), (24, 900, 200),
-    (20, 1130, 160), (1000, 1010, 190), (990, 1250, 170), (30, 1400, 180), (8, 1560, 150), (1004, 120, 170), (1014, 1540, 190),
+    (20, 1130, 160), (1000, 1010, 190), (990, 1250, 170), (30, 1400, 180), (8, 1560, 150),
+    (1004, 120, 170), (1014, 1540, 190),
 ]  # fmt: skip
 BLOSSOMS = [
     (910, 1150, 190, "#b557b4"),

@@ -3,9 +3,10 @@
 from assetkit.palette import GOLD, GREEN, OUTLINE, WHITE, darker
 from assetkit.svg import centred, clip, glow, group, line, linear, path, rect, svg
 
+from art.field._bubble import sparkle
 from art.ui._icons import icon_button
 from art.ui._materials import AMBER, PURPLE, SLATE, SOFT_SHADOW, bevel, gold_trim, rounded
-from art.ui._treasure import chest, coin, coin_stack, gift, pouch, rays, sparkle
+from art.ui._treasure import chest, coin, coin_stack, gift, pouch, rays
 
 # Sizes are in the units of a system that the map scales to about four tenths.
 COIN_SHOWER = {

@@ -2,42 +2,17 @@
 
 import random
 
-from assetkit.palette import CREAM, GOLD, GREEN, HEATHER, LANTERN, OUTLINE, WHITE, WOOD, darker
-from assetkit.svg import (
-    centred,
-    circle,
-    clip,
-    ellipse,
-    glow,
-    group,
-    line,
-    linear,
-    path,
-    radial,
-    rect,
-    shadow,
-    svg,
-    text,
-)
+from assetkit.palette import BLACK, CREAM, GOLD, GREEN, HEATHER, LANTERN, WHITE, WOOD, darker
+from assetkit.svg import centred, circle, clip, ellipse, glow, group, line, linear, mask, path, radial, rect, shadow
+from assetkit.svg import svg, text
 
-from art.ui._bear import bear_head
+from art.field._bubble import bubble, sparkle
+from art.ui._bear import bear
 from art.ui._icons import icon
-from art.ui._materials import (
-    AMBER,
-    BLUE,
-    PURPLE,
-    SOFT_SHADOW,
-    bevel,
-    gold_trim,
-    lettering,
-    lozenge,
-    medallion,
-    plank,
-    rounded,
-    sunk,
-)
+from art.ui._materials import AMBER, BLUE, PURPLE, SOFT_SHADOW, bevel, gold_trim, lettering, lozenge, medallion, plank
+from art.ui._materials import rounded, sunk
 from art.ui._nature import firefly, lantern, posy
-from art.ui._treasure import gold_star, sparkle
+from art.ui._treasure import gold_star
 
 PINK = ("#ffb8e0", "#f0509e", "#8c1460")
 # The logo's letters are single strokes of a broad pen: (path, x, y, tilt).
@@ -68,7 +43,7 @@ def word(letters, top, middle, bottom, side):
     ]
 
 
-def glass_bubble(x, y, radius, tones):
+def bubble_letter(x, y, radius, tones):
     ball = [
         circle(0, 0, 50, radial(*tones, centre=(0.42, 0.32), radius=0.75)),
         line("M-30,30A42,42 0 0 0 38,18", tones[0], 5, opacity=0.7),
@@ -76,6 +51,11 @@ def glass_bubble(x, y, radius, tones):
         circle(0, 2, 15, darker(tones[2], 0.5), filter=bevel(-2, 0.5, 0.5)),
     ]
     return group(ball, at=(x, y), scale=radius / 50)
+
+
+def crescent():
+    bite = mask(circle(0, 0, 60, WHITE), circle(-22, -14, 50, BLACK))
+    return [glow(8, 6, 110, "#c8b4ff", 0.5), circle(0, 0, 54, linear(WHITE, "#ffe2a0"), mask=bite)]
 
 
 def logo():
@@ -95,6 +75,7 @@ def logo():
         1000,
         680,
         group(glow(0, 0, 500, "#9a5ad8", 0.5), scale=(1, 0.66)),
+        group(crescent(), at=(362, -244), scale=0.85),
         group(
             flowers,
             group(backing(GOLD[2], 40), filter=shadow(0, 12, 10, "#07041a", 0.7)),
@@ -102,13 +83,10 @@ def logo():
             backing("#2c1244", 24),
             word(ZINDLE, "#fffbe0", "#ffd84a", "#ff9a1f", "#a8480c"),
             word(MOOR, WHITE, "#f0d0ff", "#c084f0", "#5c2a9c"),
-            [glass_bubble(*bubble) for bubble in bubbles],
+            [bubble_letter(*letter) for letter in bubbles],
             group(lantern(1), at=(-166, -232), scale=1.35, rotate=-4),
             [sparkle(*spot) for spot in ((-352, -164, 30), (392, -108, 20), (160, 132, 20))],
-            [
-                firefly(*spot)
-                for spot in ((-430, -20, 1.4), (20, -210, 1.3), (420, -170, 1.6), (300, -230, 1), (-60, -250, 0.9))
-            ],
+            [firefly(*spot) for spot in ((-430, -20, 1.4), (20, -210, 1.3), (456, -150, 1.3), (-60, -250, 0.9))],
             at=(-6, -18),
         ),
     )
@@ -162,11 +140,8 @@ def app_icon():
         rect(0, 0, 512, 512, linear("#231c55", "#6b3470", "#e8806c")),
         glow(256, 300, 280, LANTERN, 0.7),
         [sparkle(*spot) for spot in ((84, 110, 22), (440, 170, 16))],
-        group(bear_head("eager"), at=(256, 300), scale=2.35),
-        [
-            [circle(x, y, 76, OUTLINE), glass_bubble(x, y, 70, tones)]
-            for x, y, tones in ((84, 440, BLUE), (428, 440, PINK))
-        ],
+        group(bear("cheering"), at=(256, 316), scale=2.25),
+        [group(bubble(name), at=(x, 446), scale=1.5) for name, x in (("darkblue", 76), ("red", 436))],
     ]
     return svg(512, 512, group(scene, clip_path=clip(path(tile))), gold_trim(tile, 12))
 
