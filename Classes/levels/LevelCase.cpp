@@ -9,6 +9,5 @@ LevelCase* LevelCase::getInstance() {
 
 std::unique_ptr<LevelInitializer> LevelCase::GetLevelByIndex(int level, int /*group*/) const {
   if (level < 1 || level > kLevelCount) return nullptr;
-  const LevelMaker make = kLevelTable[level - 1];
-  return make ? make() : nullptr;
+  return kLevelTable[level - 1]();
 }

@@ -48,10 +48,7 @@ def class_source(level):
 
 
 def catalogue_source(levels):
-    entries = (
-        f"    &makeLevel<{class_name(number)}>," if number in levels else "    nullptr,"
-        for number in range(1, LEVEL_COUNT + 1)
-    )
+    entries = (f"    &makeLevel<{class_name(number)}>," for number in levels)
     return SOURCE.format(classes="".join(map(class_source, levels.values())), entries="\n".join(entries))
 
 
@@ -61,7 +58,10 @@ def main():
     parser.add_argument("output", type=Path, help="the C++ file to write")
     arguments = parser.parse_args()
     try:
-        arguments.output.write_text(catalogue_source(read_levels(arguments.directory)))
+        levels = read_levels(arguments.directory)
+        if missing := [number for number in range(1, LEVEL_COUNT + 1) if number not in levels]:
+            sys.exit(f"{arguments.directory}: error: level {missing[0]} is missing ({len(missing)} in all)")
+        arguments.output.write_text(catalogue_source(levels))
     except (LevelError, OSError) as error:
         sys.exit(str(error))
 
