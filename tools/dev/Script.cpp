@@ -100,7 +100,7 @@ void autoplay(Call& call) {
   if (!call.session.waitUntil([] { return currentScreen() == "level"; }))
     throw std::runtime_error("no level began");
   Bot(call.session).playLevel(style);
-  if (!call.session.waitUntil([] { return !openPopups().empty(); }))
+  if (!call.session.waitUntil([] { return !openPopups().empty() && !reachableButtons().empty(); }))
     throw std::runtime_error("no popup opened");
 }
 

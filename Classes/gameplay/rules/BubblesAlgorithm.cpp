@@ -131,6 +131,7 @@ BubblesAlgorithm::Path BubblesAlgorithm::TracePath(BoardProtocol* board, const B
     points.push_back(CalculateMove(board, mode));
     if (path->bouncedOffWall) path->stepX = -path->stepX;
     if (path->bouncedOffCeiling) path->stepY = -path->stepY;
+    if (path->bouncedOffWall || path->bouncedOffCeiling) path->aimSlope = -path->aimSlope;
   } while (path->bouncedOffWall || path->bouncedOffCeiling);
   return points;
 }
@@ -141,6 +142,7 @@ void BubblesAlgorithm::CreateDeltas(double angle, Vec2 start) {
   const bool steep = std::abs(angle) < 45;
   path->stepX = steep ? kStepLength * slope : std::copysign(kStepLength, angle);
   path->stepY = steep ? -kStepLength : -kStepLength / std::abs(slope);
+  path->aimSlope = 1 / slope;
   path->pathX = start.x;
   path->pathY = start.y;
 }

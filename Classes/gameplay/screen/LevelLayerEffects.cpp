@@ -69,10 +69,11 @@ void LevelLayer::createBanners() {
   comboSprite = Sprite::create("bubble_drop.png");
   comboSprite->setPosition(visibleSize().center());
 
-  for (Node* banner : std::initializer_list<Node*>{magicAnimation, comboSprite}) {
-    banner->setVisible(false);
-    addChild(banner, kEffectsZ);
-  }
+  magicAnimation->setVisible(false);
+  comboSprite->setVisible(false);
+  // Behind the board, which is empty by then, or it would hide the bonus shots.
+  addChild(magicAnimation, kBoardZ - 1);
+  addChild(comboSprite, kEffectsZ);
 }
 
 void LevelLayer::stopEffects() {
