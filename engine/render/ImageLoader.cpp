@@ -1,22 +1,43 @@
 #include "engine/render/ImageLoader.h"
 
+#include <utility>
+
 namespace engine {
 
-ImageLoader::Result ImageLoader::decode(std::string bytes) {
+void DecodeJob::finish() {
+  std::call_once(once_, [this] {
+    const std::string bytes = std::move(bytes_);
+    image_ = Image::decode(bytes);
+    done_ = true;
+  });
+}
+
+std::optional<Image> DecodeJob::take() {
+  finish();
+  return std::exchange(image_, std::nullopt);
+}
+
+ImageLoader* ImageLoader::getInstance() {
+  static ImageLoader instance;
+  return &instance;
+}
+
+std::shared_ptr<DecodeJob> ImageLoader::decode(std::string bytes) {
+  const auto job = std::make_shared<DecodeJob>(std::move(bytes));
   const std::lock_guard lock(mutex_);
-  tasks_.emplace_back([bytes = std::move(bytes)] { return Image::decode(bytes); });
+  jobs_.push_back(job);
   wakeUp_.notify_one();
-  return tasks_.back().get_future();
+  return job;
 }
 
 void ImageLoader::run(std::stop_token stop) {
   while (!stop.stop_requested()) {
     std::unique_lock lock(mutex_);
-    if (!wakeUp_.wait(lock, stop, [this] { return !tasks_.empty(); })) return;
-    auto task = std::move(tasks_.front());
-    tasks_.pop_front();
+    if (!wakeUp_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+    const std::shared_ptr<DecodeJob> job = jobs_.front().lock();
+    jobs_.pop_front();
     lock.unlock();
-    task();
+    if (job) job->finish();
   }
 }
 

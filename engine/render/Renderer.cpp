@@ -94,7 +94,7 @@ Image Renderer::readFrame() const {
 void Renderer::drawPicture(Texture& texture, const Rect& source, const Rect& target, const Affine& toWorld,
                            Color color, BlendMode mode) {
   if (color.a == 0 || !hasArea(source) || !isVisible(target, toWorld)) return;
-  const TextureStorage* storage = texture.getStorage();
+  TextureStorage* storage = texture.getStorage();
   if (!storage) return;
   const PixelRect& visible = storage->getVisibleArea();
   const auto [from, to] =
@@ -102,12 +102,12 @@ void Renderer::drawPicture(Texture& texture, const Rect& source, const Rect& tar
   if (!hasArea(from)) return;
 
   const float pixels = getPixelArea(getArea(to), toWorld);
-  const int copy = storage->chooseCopy(getArea(from), pixels);
+  const TextureStorage::Copy copy = storage->getCopy(getArea(from), pixels);
   const Color tint = premultiply(color, mode);
   const bool copies = storage->isOpaque() && tint == kWhite && pixels >= kWorthCopyingPixels;
-  const Vec2 first = storage->getTexCoord(copy, from.origin);
-  const Vec2 last = storage->getTexCoord(copy, {from.maxX(), from.maxY()});
-  batch_->select(storage->getGlName(), copies ? TriangleBatch::Paint::Copy : TriangleBatch::Paint::Blend);
+  const Vec2 first = copy.getTexCoord(from.origin);
+  const Vec2 last = copy.getTexCoord({from.maxX(), from.maxY()});
+  batch_->select(copy.slot.getGlName(), copies ? TriangleBatch::Paint::Copy : TriangleBatch::Paint::Blend);
   batch_->addQuad({{{toWorld.apply(to.origin), {first.x, last.y}, tint},
                     {toWorld.apply(Vec2(to.maxX(), to.minY())), last, tint},
                     {toWorld.apply(Vec2(to.minX(), to.maxY())), first, tint},
@@ -117,24 +117,23 @@ void Renderer::drawPicture(Texture& texture, const Rect& source, const Rect& tar
 void Renderer::drawTriangles(Texture* texture, std::span<const Vertex> vertices, const Affine& toWorld,
                              BlendMode mode) {
   if (!texture) texture = &getWhite();
-  const TextureStorage* storage = texture->getStorage();
+  TextureStorage* storage = texture->getStorage();
   if (!storage || vertices.size() < 3) return;
   const Size size = texture->getContentSize();
-  batch_->select(storage->getGlName(), TriangleBatch::Paint::Blend);
 
   for (size_t i = 0; i + 3 <= vertices.size(); i += 3) {
     std::array corners{vertices[i], vertices[i + 1], vertices[i + 2]};
     auto& [a, b, c] = corners;
-    const int copy =
-        storage->chooseCopy(getArea(a.texCoord, b.texCoord, c.texCoord) * size.width * size.height,
-                            getPixelArea(getArea(a.position, b.position, c.position), toWorld));
+    const TextureStorage::Copy copy =
+        storage->getCopy(getArea(a.texCoord, b.texCoord, c.texCoord) * size.width * size.height,
+                         getPixelArea(getArea(a.position, b.position, c.position), toWorld));
     for (Vertex& corner : corners) {
       // Beyond its edges lie other pictures of the page.
       const Vec2 pixel =
           size.at(std::clamp(corner.texCoord.x, 0.0f, 1.0f), std::clamp(corner.texCoord.y, 0.0f, 1.0f));
-      corner = {toWorld.apply(corner.position), storage->getTexCoord(copy, pixel),
-                premultiply(corner.color, mode)};
+      corner = {toWorld.apply(corner.position), copy.getTexCoord(pixel), premultiply(corner.color, mode)};
     }
+    batch_->select(copy.slot.getGlName(), TriangleBatch::Paint::Blend);
     batch_->addTriangle(corners);
   }
 }

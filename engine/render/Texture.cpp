@@ -3,33 +3,41 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlView.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/TextureStorage.h"
 
 namespace engine {
 
 namespace {
 
-std::optional<Image> decodeAsset(const std::string& file, std::string_view bytes) {
-  std::optional<Image> image = Image::decode(bytes);
+std::optional<Image> reportIfDamaged(std::optional<Image> image, const std::string& file) {
   if (!image) FileUtils::getInstance()->reportDamaged(file);
   return image;
 }
 
-std::optional<Image> loadAsset(const std::string& file) {
-  const auto bytes = FileUtils::getInstance()->readAsset(file);
-  return bytes ? decodeAsset(file, *bytes) : std::nullopt;
+Texture::PixelSource decodeAhead(const std::string& file, std::string bytes) {
+  return [file, job = ImageLoader::getInstance()->decode(std::move(bytes))] {
+    return reportIfDamaged(job->take(), file);
+  };
+}
+
+Texture::PixelSource decodeIfEverDrawn(const std::string& file) {
+  return [file] {
+    return reportIfDamaged(Image::decode(FileUtils::getInstance()->readAsset(file).value_or("")), file);
+  };
 }
 
 }  // namespace
 
 Texture* Texture::createWithFile(const std::string& file, PixelFormat format) {
-  const auto bytes = FileUtils::getInstance()->readAsset(file);
+  auto bytes = FileUtils::getInstance()->readAsset(file);
   if (!bytes) return nullptr;
-  if (const auto size = Image::peekSize(*bytes); size && !GlView::getCurrent()) {
-    return makeAutoreleased<Texture>(
-        *size, [file] { return loadAsset(file); }, format);
+  if (const auto size = Image::peekSize(*bytes)) {
+    PixelSource source =
+        GlView::getCurrent() ? decodeAhead(file, std::move(*bytes)) : decodeIfEverDrawn(file);
+    return makeAutoreleased<Texture>(*size, std::move(source), format);
   }
-  std::optional<Image> image = decodeAsset(file, *bytes);
+  std::optional<Image> image = reportIfDamaged(Image::decode(*bytes), file);
   return image ? createWithImage(std::move(*image), format) : nullptr;
 }
 
@@ -40,14 +48,11 @@ Texture* Texture::createWithImage(Image image, PixelFormat format) {
 }
 
 Texture::Texture(Size size, PixelSource source, PixelFormat format)
-    : size_(size), format_(format), source_(std::move(source)) {
-  // Loading is when a screen expects to wait; its first frame is not.
-  getStorage();
-}
+    : size_(size), format_(format), source_(std::move(source)) {}
 
 Texture::~Texture() = default;
 
-const TextureStorage* Texture::getStorage() {
+TextureStorage* Texture::getStorage() {
   if (source_ && GlView::getCurrent()) {
     std::optional<Image> image = std::exchange(source_, nullptr)();
     if (!image || image->getPixels().empty()) return nullptr;

@@ -14,17 +14,19 @@ namespace engine {
 
 class TextureStorage;
 
-/// A picture that can be drawn. It knows its size at once, but gets its pixels and its place on the graphics
-/// card only when there is a context to draw in, so a game that never draws never decodes anything.
+/// A picture that can be drawn. It knows its size at once, but takes its place on the graphics card only when
+/// it is first drawn. Until then the loader thread decodes its file; a game without a context decodes
+/// nothing.
 class Texture : public Ref {
  public:
   using PixelSource = std::function<std::optional<Image>()>;
 
-  /// A new texture at every call; TextureCache shares them. Null, and logged, for a missing or damaged file.
+  /// A new texture at every call; TextureCache shares them. Null, and logged, for a file that is missing or
+  /// no picture. Damage beyond its header is logged when it is first drawn, and it then shows nothing.
   static Texture* createWithFile(const std::string& file, PixelFormat format = PixelFormat::RGBA8888);
   static Texture* createWithImage(Image image, PixelFormat format = PixelFormat::RGBA8888);
 
-  /// `source` is asked at most once: now if there is a context, otherwise when the texture is first drawn.
+  /// `source` is asked once, when the texture is first drawn.
   Texture(Size size, PixelSource source, PixelFormat format);
   ~Texture() override;
 
@@ -34,7 +36,7 @@ class Texture : public Ref {
   PixelFormat getPixelFormat() const { return format_; }
 
   /// Where the pixels are on the card, putting them there if need be. Null without a context or pixels.
-  const TextureStorage* getStorage();
+  TextureStorage* getStorage();
 
  private:
   Size size_;

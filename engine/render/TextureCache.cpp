@@ -22,11 +22,7 @@ struct TextureCache::Request {
   std::string file;
   LoadCallback callback;
   PixelFormat format;
-  ImageLoader::Result decoded{};  ///< Not valid when there was nothing for the loader to do.
-
-  bool isBeingDecoded() const {
-    return decoded.valid() && decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-  }
+  std::shared_ptr<DecodeJob> job{};  ///< Null when there is nothing for the loader to do.
 };
 
 TextureCache* TextureCache::getInstance() {
@@ -69,9 +65,8 @@ void TextureCache::addImageAsync(const std::string& file, LoadCallback callback,
   const bool isQueued =
       std::ranges::any_of(requests_, [&](const auto& other) { return other->file == file; });
   if (GlView::getCurrent() && !isQueued) {
-    if (!loader_) loader_ = std::make_unique<ImageLoader>();
-    if (auto bytes = FileUtils::getInstance()->readAsset(file))
-      request.decoded = loader_->decode(std::move(*bytes));
+    auto bytes = FileUtils::getInstance()->readAsset(file);
+    if (bytes) request.job = ImageLoader::getInstance()->decode(std::move(*bytes));
   }
   if (requests_.empty())
     Scheduler::getInstance()->schedule(kDeliveryTimer, 0, [this](float) { deliverLoadedImage(); });
@@ -79,7 +74,7 @@ void TextureCache::addImageAsync(const std::string& file, LoadCallback callback,
 }
 
 void TextureCache::deliverLoadedImage() {
-  if (!waitsForLoader_ && requests_.front()->isBeingDecoded()) return;
+  if (const auto& job = requests_.front()->job; job && !job->isDone() && !waitsForLoader_) return;
   const std::unique_ptr<Request> request = std::move(requests_.front());
   requests_.pop_front();
   if (requests_.empty()) Scheduler::getInstance()->unschedule(kDeliveryTimer);
@@ -89,10 +84,11 @@ void TextureCache::deliverLoadedImage() {
 
 Texture* TextureCache::finishLoad(Request& request) {
   if (Texture* cached = getTextureForKey(request.file)) return cached;
-  std::optional<Image> image = request.decoded.valid() ? request.decoded.get() : std::nullopt;
-  // Without a picture from the loader, the plain load either needs no pixels or reports what is wrong.
-  return remember(request.file, image ? Texture::createWithImage(std::move(*image), request.format)
-                                      : Texture::createWithFile(request.file, request.format));
+  if (!request.job) return remember(request.file, Texture::createWithFile(request.file, request.format));
+  std::optional<Image> image = request.job->take();
+  if (!image) FileUtils::getInstance()->reportDamaged(request.file);
+  return image ? remember(request.file, Texture::createWithImage(std::move(*image), request.format))
+               : nullptr;
 }
 
 void TextureCache::releaseUnused(float) {

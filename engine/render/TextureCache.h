@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class ImageLoader;
-
 /// Shares textures by file name. The cache holds one reference to each; whoever keeps a texture holds
 /// another.
 class TextureCache {
@@ -56,7 +54,6 @@ class TextureCache {
 
   std::unordered_map<std::string, RefPtr<Texture>> textures_;
   std::deque<std::unique_ptr<Request>> requests_;
-  std::unique_ptr<ImageLoader> loader_;
   PixelFormat defaultFormat_ = PixelFormat::RGBA8888;
   bool scheduleReleaseUnused_ = false;
   bool waitsForLoader_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/GlView.h"
+#include "engine/render/OffscreenTarget.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kSharedWidth = 2048;
 constexpr int kSharedHeight = 2048;
-constexpr int kLargestSharedArea = kSharedWidth * kSharedHeight / 4;
+constexpr int kLargestSharedArea = kSharedWidth * kSharedHeight / 16;
 static_assert(kSharedWidth <= AreaAllocator::kMaxWidth);
 
 bool isSmall(int width, int height) {
@@ -67,6 +68,13 @@ void TexturePage::write(const Image& pixels, int x, int y) {
   glBindTexture(GL_TEXTURE_2D, glName_);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.getWidth(), pixels.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                   pixels.getPixels().data());
+}
+
+Image TexturePage::read(const PixelRect& area) const {
+  const OffscreenTarget target(*this);
+  Image pixels(area.width, area.height);
+  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.getPixels().data());
+  return pixels;
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class TexturePage {
   TexturePage& operator=(const TexturePage&) = delete;
 
   void write(const Image& pixels, int x, int y);
+  Image read(const PixelRect& area) const;
 
   unsigned getGlName() const { return glName_; }
   /// From pixels to the fractions that GL samples by.

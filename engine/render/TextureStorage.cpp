@@ -6,13 +6,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kReducedCopies = 3;
+constexpr size_t kReducedCopies = 3;
 // Bilinear sampling stays smooth until about two texels fall on a pixel's side.
-constexpr float kMostTexelsPerPixel = 1.8f * 1.8f;
-// An opaque picture of this many pixels is a backdrop, which is never drawn much smaller than the screen.
-constexpr int kBackdropPixels = 1 << 20;
-// Each copy is ringed by its own edge pixels, so that sampling at its edge never reaches a neighbour.
-constexpr int kBorder = 1;
+constexpr float kMostTexelsPerPixel = 1.95f * 1.95f;
 
 int halve(int side) {
   return (side + 1) / 2;
@@ -66,81 +62,23 @@ Image reduce(const Image& image) {
   return half;
 }
 
-/// The picture, and its reduced copies in a column on its right.
-struct Arrangement {
-  Arrangement(const Image& image, int reducedCopies) {
-    PixelRect copy{kBorder, kBorder, image.getWidth(), image.getHeight()};
-    add(copy);
-    copy.x += copy.width + 2 * kBorder;
-    for (int i = 0; i < reducedCopies; ++i) {
-      copy.width = halve(copy.width);
-      copy.height = halve(copy.height);
-      add(copy);
-      copy.y += copy.height + 2 * kBorder;
-    }
-  }
-
-  void add(const PixelRect& copy) {
-    copies.push_back(copy);
-    width = std::max(width, copy.x + copy.width + kBorder);
-    height = std::max(height, copy.y + copy.height + kBorder);
-  }
-
-  std::vector<PixelRect> copies;
-  int width = 0;
-  int height = 0;
-};
-
 }  // namespace
 
 std::unique_ptr<TextureStorage> TextureStorage::upload(Image image) {
-  const bool opaque = isOpaquePicture(image);
-  const bool isBackdrop = opaque && image.getWidth() * image.getHeight() >= kBackdropPixels;
-  const Arrangement arrangement(image, isBackdrop ? 0 : kReducedCopies);
-  const auto place = TexturePage::allocate(arrangement.width, arrangement.height);
-  if (!place) return nullptr;
-
-  auto storage = std::make_unique<TextureStorage>(*place);
-  storage->opaque_ = opaque;
+  auto storage = std::make_unique<TextureStorage>();
+  storage->opaque_ = isOpaquePicture(image);
   storage->visibleArea_ = findVisibleArea(image);
-  if (!opaque) premultiply(image);
-  for (PixelRect copy : arrangement.copies) {
-    if (!storage->copies_.empty()) image = reduce(image);
-    copy.x += place->area.x;
-    copy.y += place->area.y;
-    storage->writeWithBorder(image, copy);
-    storage->copies_.push_back(copy);
-  }
-  return storage;
+  if (!storage->opaque_) premultiply(image);
+  storage->copies_.push_back(PageSlot::store(image));
+  return storage->copies_.front() ? std::move(storage) : nullptr;
 }
 
-void TextureStorage::writeWithBorder(const Image& image, const PixelRect& area) {
-  // In bands, so that a large picture is never in memory twice.
-  constexpr int kBandRows = 128;
-  for (int top = -kBorder; top < area.height + kBorder; top += kBandRows) {
-    Image band(area.width + 2 * kBorder, std::min(kBandRows, area.height + kBorder - top));
-    for (int y = 0; y < band.getHeight(); ++y) {
-      const Color* row = &image.at(0, std::clamp(top + y, 0, area.height - 1));
-      Color* out = std::fill_n(&band.at(0, y), kBorder, row[0]);
-      out = std::copy_n(row, area.width, out);
-      std::fill_n(out, kBorder, row[area.width - 1]);
-    }
-    place_.page->write(band, area.x - kBorder, area.y + top);
-  }
-}
-
-int TextureStorage::chooseCopy(float sourceArea, float screenArea) const {
-  int copy = 0;
-  while (copy + 1 < static_cast<int>(copies_.size()) && sourceArea > screenArea * kMostTexelsPerPixel) {
+TextureStorage::Copy TextureStorage::getCopy(float sourceArea, float screenArea) {
+  size_t halvings = 0;
+  for (; halvings < kReducedCopies && sourceArea > screenArea * kMostTexelsPerPixel; ++halvings)
     sourceArea /= 4;
-    ++copy;
-  }
-  return copy;
-}
-
-Vec2 TextureStorage::getTexCoord(int copy, Vec2 pixel) const {
-  const float scale = 1.0f / (1 << copy);
-  return place_.page->toTexCoord({copies_[copy].x + pixel.x * scale, copies_[copy].y + pixel.y * scale});
+  while (copies_.size() <= halvings) copies_.push_back(PageSlot::store(reduce(copies_.back()->read())));
+  return {*copies_[halvings], 1.0f / (1 << halvings)};
 }
 
 }  // namespace engine

@@ -86,8 +86,9 @@ TEST_F(RendererTest, MoreQuadsThanOneCallHoldsAreAllDrawn) {
 
 TEST_F(RendererTest, NeighboursOnAPageNeverBleedIn) {
   // The room that these leave still holds their pixels.
-  for (int i = 0; i < 3; ++i) Texture::createWithImage(Image(64, 64, kRed));
+  for (int i = 0; i < 3; ++i) Texture::createWithImage(Image(64, 64, kRed))->getStorage();
   const RefPtr<Texture> keepsThePage = Texture::createWithImage(Image(64, 64, kRed));
+  keepsThePage->getStorage();
   Ref::drainAutoreleasePool();
   Sprite* sprite = add(Image(31, 31, kGreen));
   for (float scale : {8.0f, 1.0f, 0.4f, 0.2f, 0.1f}) {
@@ -111,10 +112,12 @@ TEST_F(RendererTest, FineDetailAveragesOutWhenDrawnSmall) {
 }
 
 TEST_F(RendererTest, FreedRoomOnAPageIsUsedAgain) {
-  const unsigned page = add(Image(8, 8, kRed))->getTexture()->getStorage()->getGlName();
+  const unsigned page = add(Image(8, 8, kRed))->getTexture()->getStorage()->getCopy(1, 1).slot.getGlName();
   for (int round = 0; round < 40; ++round) {
     for (int i = 0; i < 3; ++i) {
-      ASSERT_EQ(Texture::createWithImage(Image(300 + round, 400))->getStorage()->getGlName(), page);
+      ASSERT_EQ(
+          Texture::createWithImage(Image(300 + round, 400))->getStorage()->getCopy(1, 1).slot.getGlName(),
+          page);
     }
     Ref::drainAutoreleasePool();
   }
