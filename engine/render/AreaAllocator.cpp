@@ -23,6 +23,12 @@ void AreaAllocator::release(const PixelRect& area) {
   toggle(area);
 }
 
+int AreaAllocator::getFreeArea() const {
+  int cells = 0;
+  for (const Row& row : taken_) cells += columns_ - static_cast<int>(row.count());
+  return cells * kCellSide * kCellSide;
+}
+
 std::optional<int> AreaAllocator::findGap(const Row& taken, int length) const {
   int run = 0;
   for (int column = 0; column < columns_; ++column) {

@@ -19,6 +19,8 @@ class AreaAllocator {
   /// The topmost, then leftmost, free place; nothing when there is none.
   std::optional<PixelRect> allocate(int width, int height);
   void release(const PixelRect& area);
+  /// In pixels, however scattered.
+  int getFreeArea() const;
 
  private:
   static constexpr int kCellSide = 16;

@@ -12,13 +12,18 @@ namespace engine {
 
 namespace {
 
-constexpr int kSharedWidth = 2048;
-constexpr int kSharedHeight = 2048;
-constexpr int kLargestSharedArea = kSharedWidth * kSharedHeight / 16;
-static_assert(kSharedWidth <= AreaAllocator::kMaxWidth);
+// The first shared page has room for all the small pictures of a screen; others only take what overflows.
+constexpr PixelRect kFirstPage{.width = 4096, .height = 2048};
+constexpr PixelRect kOverflowPage{.width = 2048, .height = 1024};
+constexpr int kLargestSmallArea = 1 << 19;
+// A larger picture, such as a sprite sheet, may join a page too, but must leave it this much for small ones.
+constexpr int kLargestSharedArea = 3 << 19;
+constexpr int kAreaKeptForSmall = kFirstPage.width * kFirstPage.height * 2 / 5;
+static_assert(kFirstPage.width <= AreaAllocator::kMaxWidth);
 
 bool isSmall(int width, int height) {
-  return width <= kSharedWidth && height <= kSharedHeight && width * height <= kLargestSharedArea;
+  return width <= kOverflowPage.width && height <= kOverflowPage.height &&
+         width * height <= kLargestSmallArea;
 }
 
 int getMaxTextureSide() {
@@ -30,21 +35,28 @@ int getMaxTextureSide() {
 }  // namespace
 
 std::optional<TexturePage::Place> TexturePage::allocate(int width, int height) {
-  if (isSmall(width, height)) return allocateShared(width, height);
-  if (std::max(width, height) > getMaxTextureSide()) return {};
-  return Place{std::make_shared<TexturePage>(width, height), {0, 0, width, height}};
-}
-
-TexturePage::Place TexturePage::allocateShared(int width, int height) {
   static std::vector<std::weak_ptr<TexturePage>> sharedPages;
   std::erase_if(sharedPages, [](const auto& page) { return page.expired(); });
   for (const auto& handle : sharedPages) {
     const std::shared_ptr<TexturePage> page = handle.lock();
-    if (const auto area = page->sharedSpace_->allocate(width, height)) return {page, *area};
+    if (const auto area = page->share(width, height)) return Place{page, *area};
   }
-  const auto page = std::make_shared<TexturePage>(kSharedWidth, kSharedHeight);
-  sharedPages.push_back(page);
-  return {page, *page->sharedSpace_.emplace(kSharedWidth, kSharedHeight).allocate(width, height)};
+  if (isSmall(width, height)) {
+    const bool opensFirst = sharedPages.empty() && kFirstPage.width <= getMaxTextureSide();
+    const PixelRect size = opensFirst ? kFirstPage : kOverflowPage;
+    const auto page = std::make_shared<TexturePage>(size.width, size.height);
+    sharedPages.push_back(page);
+    return Place{page, *page->sharedSpace_.emplace(size.width, size.height).allocate(width, height)};
+  }
+  if (std::max(width, height) > getMaxTextureSide()) return {};
+  return Place{std::make_shared<TexturePage>(width, height), {0, 0, width, height}};
+}
+
+std::optional<PixelRect> TexturePage::share(int width, int height) {
+  const int area = width * height;
+  const bool leavesRoom =
+      area <= kLargestSharedArea && sharedSpace_->getFreeArea() - area >= kAreaKeptForSmall;
+  return isSmall(width, height) || leavesRoom ? sharedSpace_->allocate(width, height) : std::nullopt;
 }
 
 void TexturePage::release(const PixelRect& area) {

@@ -34,7 +34,7 @@ class TexturePage {
   Vec2 toTexCoord(Vec2 pixel) const { return {pixel.x / width_, pixel.y / height_}; }
 
  private:
-  static Place allocateShared(int width, int height);
+  std::optional<PixelRect> share(int width, int height);
 
   int width_;
   int height_;

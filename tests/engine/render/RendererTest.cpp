@@ -123,6 +123,17 @@ TEST_F(RendererTest, FreedRoomOnAPageIsUsedAgain) {
   }
 }
 
+TEST_F(RendererTest, PicturesOfAnySizeKeepTheirPixelsWhenPagesOverflow) {
+  const Size sizes[] = {{700, 700}, {2048, 600}, {1100, 1900}, {3000, 20}, {40, 1500}};
+  const auto shade = [](int i) { return Color{toChannel(i * 6), toChannel(255 - i * 6), 90}; };
+  for (int i = 0; i < 30; ++i) {
+    const Size size = sizes[i < 10 ? i % 5 : 0];
+    add(Image(size.width, size.height, shade(i)), {i * 10, 0})->stretchTo({10, 10});
+  }
+  canvas.draw(root);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(canvas.at(i * 10 + 5, 5), shade(i)) << i;
+}
+
 TEST_F(RendererTest, ClipsNestAndEnd) {
   ClippingNode* outer = ClippingNode::create({50, 50});
   outer->setPosition(20, 20);
