@@ -14,6 +14,7 @@
 #include "tools/dev/BoardExhibits.h"
 #include "tools/dev/LevelPopupExhibits.h"
 #include "tools/dev/Session.h"
+#include "tools/dev/ShellExhibits.h"
 
 using namespace engine;
 
@@ -71,6 +72,7 @@ Exhibits listExhibits() {
   addLevels(exhibits);
   exhibits["more-games"] = showMoreGames;
   addBoardExhibits(exhibits);
+  addShellExhibits(exhibits);
   addLevelPopupExhibits(exhibits);
   return exhibits;
 }
