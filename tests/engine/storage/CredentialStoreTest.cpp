@@ -43,6 +43,8 @@ int rerunWithKeyring() {
   for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
     setenv(name, home.getPath().c_str(), true);
   unsetenv("GNOME_KEYRING_CONTROL");
+  // GIO leaks a few bytes for each item that libsecret loads.
+  setenv("LSAN_OPTIONS", "detect_leaks=0", true);
   setenv(kInsideKeyringSession, std::filesystem::read_symlink("/proc/self/exe").c_str(), true);
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   return std::system(format("dbus-run-session -- sh -c 'printf password | gnome-keyring-daemon --unlock "

@@ -20,7 +20,8 @@ class RequestWrapperTest : public test::ServicesTest {
       EXPECT_TRUE(body == reply.body);
       failed[0] = flag;
     });
-    RequestWrapper::sendRequestHandleJson(to("/json"), [&](const engine::Value&, bool flag) { failed[1] = flag; });
+    RequestWrapper::sendRequestHandleJson(to("/json"),
+                                          [&](const engine::Value&, bool flag) { failed[1] = flag; });
     RequestWrapper::sendRequestHandleImage(to("/image"), [&](const Image* image) { failed[2] = !image; });
     test::finishRequests();
     return failed;
