@@ -3,41 +3,29 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlView.h"
-#include "engine/render/ImageLoader.h"
 #include "engine/render/TextureStorage.h"
 
 namespace engine {
 
 namespace {
 
-std::optional<Image> reportIfDamaged(std::optional<Image> image, const std::string& file) {
-  if (!image) FileUtils::getInstance()->reportDamaged(file);
+std::optional<Image> decodeAsset(const std::string& file) {
+  FileUtils* files = FileUtils::getInstance();
+  std::optional<Image> image = Image::decode(files->readAsset(file).value_or(""));
+  if (!image) files->reportDamaged(file);
   return image;
-}
-
-Texture::PixelSource decodeAhead(const std::string& file, std::string bytes) {
-  return [file, job = ImageLoader::getInstance()->decode(std::move(bytes))] {
-    return reportIfDamaged(job->take(), file);
-  };
-}
-
-Texture::PixelSource decodeIfEverDrawn(const std::string& file) {
-  return [file] {
-    return reportIfDamaged(Image::decode(FileUtils::getInstance()->readAsset(file).value_or("")), file);
-  };
 }
 
 }  // namespace
 
 Texture* Texture::createWithFile(const std::string& file, PixelFormat format) {
-  auto bytes = FileUtils::getInstance()->readAsset(file);
+  const auto bytes = FileUtils::getInstance()->readAsset(file);
   if (!bytes) return nullptr;
   if (const auto size = Image::peekSize(*bytes)) {
-    PixelSource source =
-        GlView::getCurrent() ? decodeAhead(file, std::move(*bytes)) : decodeIfEverDrawn(file);
-    return makeAutoreleased<Texture>(*size, std::move(source), format);
+    const PixelSource source = [file] { return decodeAsset(file); };
+    return makeAutoreleased<Texture>(*size, source, format);
   }
-  std::optional<Image> image = reportIfDamaged(Image::decode(*bytes), file);
+  std::optional<Image> image = decodeAsset(file);
   return image ? createWithImage(std::move(*image), format) : nullptr;
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 
 class TextureStorage;
 
-/// A picture that can be drawn. It knows its size at once, but takes its place on the graphics card only when
-/// it is first drawn. Until then the loader thread decodes its file; a game without a context decodes
+/// A picture that can be drawn. It knows its size at once, but is decoded and put on the graphics card only
+/// when it is first drawn: much of what a screen loads is never shown, and a game without a context shows
 /// nothing.
 class Texture : public Ref {
  public:
