@@ -60,7 +60,7 @@ def message_kinds():
 def build(out):
     out.picture("ui_friend_card.png", card())
     out.picture("ui_portrait_frame.png", picture_frame(228, 256, (114, 114), 171))
-    out.picture("ui_avatar_frame.png", picture_frame(156, 156, (81, 74), 138))
+    out.picture("ui_avatar_frame.png", picture_frame(168, 168, (87, 80), 138))
     out.picture("ui_large_portrait_frame.png", picture_frame(280, 440, (143, 132), 244))
     for place, tones in enumerate(PLACES, 1):
         out.picture(f"ui_place_{place}.png", place_badge(tones))
@@ -72,7 +72,7 @@ def build(out):
         centred(
             160,
             160,
-            rect(-72, -72, 144, 144, linear(*PURPLE[:2]), 14),
-            group(bear_head("eager"), at=(0, 24), scale=0.8),
+            rect(-66, -66, 132, 132, linear(*PURPLE[:2]), 14),
+            group(bear_head("eager"), at=(0, 22), scale=0.74),
         ),
     )
