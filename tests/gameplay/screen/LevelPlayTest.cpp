@@ -68,6 +68,15 @@ TEST_F(LevelPlay, AimDotsShowWhileTheAimIsWithinTheFiringLimit) {
   EXPECT_EQ(rules().GetCurrentMoves(), 20);
 }
 
+TEST_F(LevelPlay, AFingerLiftedUnderAPopupDoesNotFire) {
+  start();
+  session.touchDown(straightUp());
+  session.pressKey(Key::Back);
+  session.touchUp(straightUp());
+  session.wait(2);
+  EXPECT_EQ(rules().GetCurrentMoves(), 20);
+}
+
 TEST_F(LevelPlay, OneScoreStepOverTwoThresholdsLightsTwoStars) {
   start();
   rules().AddScore(PlannedLevel::kStar3 / 2);
