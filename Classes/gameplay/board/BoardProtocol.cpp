@@ -64,12 +64,6 @@ void BoardProtocol::replaceExtinctColor(Ball* ball) {
   ball->updateSprite();
 }
 
-void BoardProtocol::replaceLostColor(Ball* ball) {
-  if (!ball->IsEmpty() && GetTotalBubbles(ball->GetColor()) > 0) return;
-  ball->SetColor(GetNewColor());
-  ball->updateSprite();
-}
-
 int BoardProtocol::GetTotalBubbles(int color) const {
   const auto& census = isNormalColor(color) ? colorCensus : otherCensus;
   const auto entry = census.find(color);

@@ -63,8 +63,6 @@ class BoardProtocol {
   /// none.
   virtual int GetNewColor();
   int GetNewColorFromLvl(const RandomLevelInitializer* level);
-  /// Gives a bubble of the shooter a new colour when the board has run out of its own.
-  void replaceLostColor(Ball* ball);
   /// Gives a shooter bubble a new colour when the board has run out of its own.
   void replaceExtinctColor(Ball* ball);
   /// How often a colour number occurs on the board, as a main or as a secondary colour.
