@@ -1,5 +1,7 @@
 #include "Classes/shell/wallet/Wallet.h"
 
+#include <algorithm>
+
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/Sound.h"
 #include "Classes/services/bridges/Analytics.h"
@@ -24,7 +26,7 @@ Wallet* Wallet::getInstance() {
 }
 
 int Wallet::GetCoinsCount() const {
-  return Settings::getInstance()->getInt(kCoinsKey, kStartingCoins);
+  return std::max(Settings::getInstance()->getInt(kCoinsKey, kStartingCoins), 0);
 }
 
 void Wallet::SetCoinsCount(int count) {
