@@ -9,6 +9,13 @@
 
 #include "engine/render/SdlSurface.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded: once it is gone, the leak check takes what its globals held for leaks.
+extern "C" int dlclose(void*) noexcept {
+  return 0;
+}
+#endif
+
 namespace engine {
 
 namespace {
