@@ -12,8 +12,8 @@
 #include "Classes/services/bridges/Analytics.h"
 #include "Classes/services/bridges/GameCenter.h"
 #include "Classes/services/online/BubblesClient.h"
+#include "Classes/services/online/ProgressMerge.h"
 #include "Classes/services/storage/FBUserDefault.h"
-#include "Classes/shell/map/ProgressMerge.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -42,24 +42,6 @@ void markImprovement(int level) {
 
 int levelReached() {
   return std::max(LevelsFactory::getInstance()->GetGreatestLevel(), 1);
-}
-
-/// Saves at once what the merge took into the running game.
-void saveDownloadedResults(const std::vector<buSLevelData>& serverRecords) {
-  const auto* shared = SharedMembers::getInstance();
-  auto* store = FBUserDefault::getInstance();
-  for (const buSLevelData& record : serverRecords) {
-    const bool adopted = record.c > 0 && shared->GetLevelsScores(record.l) == record.c;
-    if (adopted) store->storeLevelResult(record.l, shared->GetLevelsStars(record.l), record.c);
-  }
-}
-
-void mergeWithBackend(const buSMyLevelsData& server) {
-  const MergeOutcome outcome = mergeProgress(server);
-  if (outcome.changed) saveDownloadedResults(server.levels);
-  if (outcome.upload.empty()) return;
-  const int resetCount = FBUserDefault::getInstance()->getResetCount();
-  BubblesClient::getInstance()->buUpdateServerData(outcome.upload, resetCount, 0, {}, false);
 }
 
 }  // namespace
@@ -113,7 +95,7 @@ void resendCurrentAchieves() {
 void LoadUserLevels() {
   if (FBUserDefault::getInstance()->getUser().empty()) return;
   BubblesClient::getInstance()->buGetServersData([](const buSMyLevelsData& remote, fbEErrorCode code) {
-    if (code == fbEErrorCode::Success) mergeWithBackend(remote);
+    if (code == fbEErrorCode::Success) mergeProgress(remote, DownloadSaving::Now);
   });
 }
 

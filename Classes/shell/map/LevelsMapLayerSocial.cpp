@@ -3,11 +3,11 @@
 #include "Classes/gameplay/screen/popups/FriendsScores.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/services/online/BubblesClient.h"
+#include "Classes/services/online/ProgressMerge.h"
 #include "Classes/services/online/WebSprite.h"
 #include "Classes/services/storage/FBUserDefault.h"
 #include "Classes/shell/map/LevelsMapLayer.h"
 #include "Classes/shell/map/MapTopMenu.h"
-#include "Classes/shell/map/ProgressMerge.h"
 #include "Classes/shell/popups/ErrorPopup.h"
 #include "Classes/shell/popups/PopUpManager.h"
 #include "Classes/shell/widgets/DefaultBubbleMenuItem.h"
@@ -142,15 +142,8 @@ void LevelsMapLayer::failSync() {
 
 void LevelsMapLayer::MergeServerProgress(const buSMyLevelsData& server, fbEErrorCode code) {
   if (code != fbEErrorCode::Success) return failSync();
-  const MergeOutcome outcome = mergeProgress(server);
-  if (isShowing() && outcome.changed) {
-    ReloadMap();
-  } else if (isShowing()) {
-    showPeople();
-  }
-  if (!outcome.upload.empty()) {
-    client().buUpdateServerData(outcome.upload, FBUserDefault::getInstance()->getResetCount(), 0, {}, false);
-  }
+  const bool changed = mergeProgress(server, DownloadSaving::AtNextStart);
+  if (isShowing()) changed ? ReloadMap() : showPeople();
 }
 
 bool LevelsMapLayer::isShowing() const {

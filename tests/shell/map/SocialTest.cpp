@@ -1,7 +1,7 @@
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedMembers.h"
+#include "Classes/services/online/ProgressMerge.h"
 #include "Classes/services/storage/FBUserDefault.h"
-#include "Classes/shell/map/ProgressMerge.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/TextWidget.h"
 #include "tests/shell/map/MapTest.h"
@@ -10,6 +10,7 @@
 using namespace engine;
 using test::LoopbackBackend;
 using testing::ElementsAre;
+using testing::Pair;
 using testing::SizeIs;
 
 namespace {
@@ -62,25 +63,41 @@ TEST_F(MapSocial, AFailedSyncShowsItsPopupAndCanBeTriedAgain) {
   EXPECT_TRUE(isOpen(5));
 }
 
-TEST_F(MapSocial, AMergeKeepsTheChosenLevelAndWhatIsPendingAndSkipsNonsense) {
+class Merge : public MapSocial {
+ protected:
+  bool merge(const buSMyLevelsData& server) {
+    session.getHost().setLoggedIn(LoopbackBackend::kToken);
+    const bool changed = puzzle::mergeProgress(server, puzzle::DownloadSaving::AtNextStart);
+    play("network");
+    return changed;
+  }
+
+  Merge() { backend.setState({}); }
+
+  FBUserDefault& store = *FBUserDefault::getInstance();
+};
+
+TEST_F(Merge, KeepsTheChosenLevelAndWhatIsPendingAndSkipsNonsense) {
   play("progress 1\nmap\ntap level 1");
-  puzzle::mergeProgress({.levels = {{1, 2, 50}, {-1, 3, 9}, {1000, 3, 9}, {2, 3, 0}}});
-  const auto second = puzzle::mergeProgress({.levels = {{1, 2, 50}, {2, 1, 60}}});
-  EXPECT_EQ(FBUserDefault::getInstance()->getLevelStarsAndScores(), "level_1_2_50/level_2_1_60/");
-  EXPECT_THAT(second.upload, ElementsAre(buSLevelData{0, 1, 1000}));
+  merge({.levels = {{1, 2, 50}, {-1, 3, 9}, {1000, 3, 9}, {2, 3, 0}}});
+  merge({.levels = {{1, 2, 50}, {2, 99, 60}}});
+  EXPECT_EQ(store.getLevelStarsAndScores(), "level_1_2_50/level_2_99_60/");
+  EXPECT_EQ(puzzle::SharedMembers::getInstance()->GetLevelsStars(2), 3);
+  EXPECT_THAT(backend.getState().levels, ElementsAre(Pair(0, buSLevelData{0, 1, 1000})));
   EXPECT_EQ(puzzle::LevelsFactory::getInstance()->GetCurrentLevel(), 1);
   EXPECT_EQ(puzzle::LevelsFactory::getInstance()->GetGreatestLevel(), 3);
 }
 
-TEST_F(MapSocial, TheSideWithMoreResetsIsBelieved) {
-  play("setting resetData 2\nprogress 1\nmap");
-  const auto older = puzzle::mergeProgress({.levels = {{0, 3, 9000}}, .r = 1});
-  EXPECT_FALSE(older.changed);
-  EXPECT_THAT(older.upload, ElementsAre(buSLevelData{0, 1, 1000}));
+TEST_F(Merge, BelievesTheSideWithMoreResets) {
+  play("setting resetData 2\nprogress 3\nmap");
+  EXPECT_FALSE(merge({.levels = {{0, 3, 9000}}, .r = 1}));
+  EXPECT_THAT(backend.getState().levels, SizeIs(3));
 
-  EXPECT_TRUE(puzzle::mergeProgress({.levels = {{0, 3, 9000}}, .r = 3}).changed);
-  EXPECT_EQ(FBUserDefault::getInstance()->getResetCount(), 3);
-  EXPECT_EQ(puzzle::SharedMembers::getInstance()->GetLevelsScores(0), 9000);
+  EXPECT_TRUE(merge({.levels = {{0, 3, 9000}, {1, 1, 1000}}, .r = 3}));
+  EXPECT_EQ(store.getResetCount(), 3);
+  EXPECT_EQ(store.getLevelStarsAndScores(), "level_0_3_9000/");
+  EXPECT_EQ(store.getLevelScore(1), 1000) << "what both sides have outlasts the restart";
+  EXPECT_EQ(store.getLevelScore(2), FBUserDefault::kNeverPlayed);
 }
 
 }  // namespace
