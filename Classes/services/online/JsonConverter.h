@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Value.h"
+#include "engine/core/JsonTree.h"
 
 /// Converts between dictionaries and JSON text whose top level is an object.
-class JsonConverter {
+class JsonConverter : public engine::JsonTree {
  public:
   static const JsonConverter* sharedConverter();
 
