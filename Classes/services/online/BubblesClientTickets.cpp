@@ -42,7 +42,9 @@ void serve(const std::vector<csTicket>& tickets, const Handler& handler) {
   for (const csTicket& ticket : tickets) {
     if (applyOnce(ticket, handler)) served.emplace_back(ticket._id);
   }
-  if (!served.empty()) post("/b1.0/served", {{"tickets", served}}, nullptr);
+  // A confirmed ticket is never offered again, so its effect must be on the disk first.
+  if (!served.empty() && Settings::getInstance()->commit())
+    post("/b1.0/served", {{"tickets", served}}, nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/levels/LevelCase.h"
 #include "Classes/services/online/TicketHandler.h"
+#include "engine/storage/Sqlite.h"
 #include "tests/services/ServicesTest.h"
+#include "tools/dev/TemporaryDirectory.h"
 
 using namespace engine;
 using namespace testing;
@@ -46,6 +48,21 @@ TEST_F(TicketsTest, ConfirmsAgainWithoutApplyingWhenTheConfirmationWasLost) {
   fetch();
   EXPECT_EQ(wallet->GetCoinsCount(), 80);
   EXPECT_THAT(confirmations(), AllOf(SizeIs(2), Each(R"({"tickets":["a"]})")));
+}
+
+TEST_F(TicketsTest, ConfirmsNothingThatCouldNotBeSaved) {
+  server.setReply("/b1.0/tickets", {R"({"tickets":[{"_id":"a","key":"add_coins","value":"50"}]})"});
+  const dev::TemporaryDirectory directory;
+  settings->open(directory.getPath());
+  sqlite::Connection otherProgram(directory.getFile("settings.db"));
+  otherProgram.execute("BEGIN IMMEDIATE");
+  fetch();
+  EXPECT_THAT(confirmations(), IsEmpty());
+
+  otherProgram.rollBack();
+  fetch();
+  EXPECT_EQ(wallet->GetCoinsCount(), 80);
+  EXPECT_THAT(confirmations(), SizeIs(1));
 }
 
 TEST_F(TicketsTest, KeepsCoinSumsInRange) {
