@@ -75,6 +75,16 @@ class PictureTest(unittest.TestCase):
         steps = np.abs(page - np.roll(page, 1, axis=0)).mean(axis=(1, 2))
         self.assertLess(steps[0], steps[1:].max())
 
+    def test_the_trail_is_painted_through_the_points_where_the_game_puts_its_buttons(self):
+        def numbers(file, pattern):
+            table = re.search(pattern, (ROOT / file).read_text(), re.DOTALL)[1]
+            return re.findall(r"-?\d+", table)
+
+        self.assertEqual(
+            numbers("assets/art/ui/map_trail.py", r"LEVEL_POINTS = \[(.+?)\]"),
+            numbers("Classes/shell/map/LevelsMapLayerPages.cpp", r"kLevelPoints\[\] = (.+?);"),
+        )
+
     def test_every_file_that_the_game_names_is_in_the_package(self):
         code = "".join(path.read_text() for path in (ROOT / "Classes").rglob("*") if path.suffix in (".cpp", ".h"))
         # Not .plist, because the particle presets go by such names without being files.
