@@ -1,8 +1,13 @@
 #include "tools/dev/ShellExhibits.h"
 
+#include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedFiles.h"
+#include "Classes/levels/LevelCase.h"
+#include "Classes/levels/LevelInitializer.h"
 #include "Classes/shell/app/LoadingTransition.h"
 #include "Classes/shell/app/WelcomeScreen.h"
+#include "Classes/shell/map/GoalInfo.h"
+#include "Classes/shell/map/LevelsMapLayer.h"
 #include "Classes/shell/popups/ElementsTutorialPopup.h"
 #include "Classes/shell/popups/FacebookMessagesPopup.h"
 #include "Classes/shell/popups/LevelFriendsPopup.h"
@@ -28,9 +33,9 @@ using namespace engine;
 namespace dev {
 namespace {
 
-Node* enterMap(Session& session) {
+puzzle::LevelsMapLayer* enterMap(Session& session) {
   session.goToMap();
-  return Director::getInstance()->getRunningLayer<Node>();
+  return Director::getInstance()->getRunningLayer<puzzle::LevelsMapLayer>();
 }
 
 void open(Session& session, BasePopUp* popup) {
@@ -73,6 +78,48 @@ void showLevelFriends(Session& session) {
 void showElementTutorial(Session& session) {
   open(session,
        ElementsTutorialPopup::Create(enterMap(session), PopupDirection::Vertical, EElementType::Slime));
+}
+
+void addGifts(Exhibits& exhibits) {
+  const auto add = [&](const std::string& name, BoostTypes kind, puzzle::GiftAmounts amounts = {}) {
+    exhibits["gift-" + name] = [kind, amounts](Session& session) {
+      enterMap(session)->OpenBoostUnlockPopup({kind}, {}, amounts);
+      session.wait(1.5f);
+    };
+  };
+  add("tickets", BoostTypes::Bomb, {.isTicket = true, .tickets = 3});
+  add("coins-found", puzzle::PopupGift::kCoins, {.coins = 5});
+  add("coins-earned", BoostTypes::Bomb, {.coins = 20});
+  add("bomb", BoostTypes::Bomb);
+  add("fireball", BoostTypes::Fireball);
+  add("sniper", BoostTypes::Sniper);
+  add("magic", BoostTypes::Magic);
+  add("rainbow", BoostTypes::PreLevelMulticolor);
+}
+
+/// Level 1 lends itself to each goal in turn.
+void showGoal(Session& session, EGoal goal) {
+  puzzle::LevelsMapLayer* map = enterMap(session);
+  puzzle::LevelsFactory::getInstance()->SetLevelSource([goal](int level) {
+    auto definition = LevelCase::getInstance()->GetLevelByIndex(level, 0);
+    definition->goal = goal;
+    definition->clearColor = puzzle::kDollColour;
+    return definition;
+  });
+  map->OpenPreLevelCommon(1);
+  session.wait(1);
+  map->InfoClicked();
+  session.wait(1);
+}
+
+void addGoals(Exhibits& exhibits) {
+  using enum EGoal;
+  for (const auto& [name, goal] : {std::pair{"goal-score", kReachScore},
+                                   {"goal-clear", kClearScreen},
+                                   {"goal-ice", kClearIce},
+                                   {"goal-dolls", kSaveDolls}}) {
+    exhibits[name] = [goal](Session& session) { showGoal(session, goal); };
+  }
 }
 
 UIRichText* makeRichText() {
@@ -132,6 +179,8 @@ void addShellExhibits(Exhibits& exhibits) {
   exhibits["level-friends"] = showLevelFriends;
   exhibits["element-tutorial"] = showElementTutorial;
   exhibits["rich-text"] = showTextWidgets;
+  addGifts(exhibits);
+  addGoals(exhibits);
 }
 
 }  // namespace dev

@@ -9,7 +9,6 @@ namespace puzzle {
 namespace {
 
 constexpr const char* kMiddleImage = "middle_img";
-constexpr int kDollColour = 10;
 
 void setLines(Node* popup, const char* top, const char* bottom) {
   ui::setText(popup, "text_top", top);

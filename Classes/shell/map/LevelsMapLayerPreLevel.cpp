@@ -12,6 +12,7 @@
 #include "Classes/shell/map/GoalInfo.h"
 #include "Classes/shell/map/LevelsMapLayer.h"
 #include "Classes/shell/popups/PopUpManager.h"
+#include "Classes/shell/wallet/CoinProducts.h"
 #include "engine/core/Format.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -35,8 +36,7 @@ int currentLevel() {
 }
 
 void spendPreLevelBoost(const char* key) {
-  constexpr int kStartingStock = 2;
-  const int stock = Settings::getInstance()->getInt(key, kStartingStock);
+  const int stock = Settings::getInstance()->getInt(key, CoinProducts::kStartingPreLevelAmount);
   Settings::getInstance()->setInt(key, std::max(stock, 1) - 1);
 }
 
@@ -95,8 +95,8 @@ void LevelsMapLayer::showFriendsOrConnectButton(int level) {
 void LevelsMapLayer::PlayLevelClicked() {
   if (dailyPopupShowing || !selectedLevel) return;
   playSound(SharedFiles::getInstance()->GetMenuButtonSound());
-  if (SharedMembers::getInstance()->superAimPicked) spendPreLevelBoost("super_aim_amount");
-  if (SharedMembers::getInstance()->superSwapPicked) spendPreLevelBoost("super_swap_amount");
+  if (SharedMembers::getInstance()->superAimPicked) spendPreLevelBoost(CoinProducts::kSuperAimAmountKey);
+  if (SharedMembers::getInstance()->superSwapPicked) spendPreLevelBoost(CoinProducts::kSuperSwapAmountKey);
   ui::setTouchEnabled(prelevelPopup, kGoButton, false);
   ui::setTouchEnabled(prelevelPopup, kConnectButton, false);
   EnterLevelCommon();
