@@ -155,6 +155,7 @@ void BaseBubblesMode::slideIntoCannon() {
   shooter->copyVisualFrom(next);
   view->movedBubbles(shooter);
   shooter->GetSprite()->setPosition(next->GetPosition());
+  shooter->runScaleAnimation(next->GetBaseScale() / shooter->GetBaseScale(), kQueuePause);
   shooter->GetSprite()->runAction(act::sequence(act::delay(kQueuePause),
                                                 act::moveTo(queueTime(0.2f), view->GetCannonPosition()),
                                                 act::delay(0.1f), call([this] { OnCurrentBallEnds(); })));

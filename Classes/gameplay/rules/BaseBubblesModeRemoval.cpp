@@ -127,8 +127,11 @@ const char* BaseBubblesMode::soundOf(EHit hit) {
 BaseBubblesMode::EHit BaseBubblesMode::RemoveBall(Ball* ball, RemovalSequence sequence) {
   if (ball->IsEmpty()) return EHit::kRemoved;
   const EHit hit = isProtected(ball) ? damageBubble(ball, sequence) : destroyBubble(ball, sequence);
-  ball->GetSprite()->runAction(act::sequence(std::move(sequence.first), call(std::move(sequence.step)),
-                                             std::move(sequence.second), call(std::move(sequence.last))));
+  // The sequence starts on the next frame. Redrawn any sooner, the bubble would blink out before its pop.
+  ActionPtr redraw = call([ball] { ball->updateSprite(); });
+  ball->GetSprite()->runAction(act::sequence(std::move(redraw), std::move(sequence.first),
+                                             call(std::move(sequence.step)), std::move(sequence.second),
+                                             call(std::move(sequence.last))));
   return shakeNeighbors(ball) ? EHit::kNextToCloud : hit;
 }
 
@@ -169,7 +172,6 @@ void BaseBubblesMode::clearProperties(Ball* ball) {
   ball->SetIsColoringBomb(false);
   ball->SetIsGravity(false);
   view->GetArmorBubbleManager()->ReduceArmorTo(ball, 0);
-  ball->updateSprite();
 }
 
 void BaseBubblesMode::discardBubble(Ball* ball) {

@@ -69,6 +69,7 @@ void LevelLayer::SwitchCannon(const std::string& image, std::function<void()> do
     RunParticles(effect, cannonPosition, /*inBoardSpace=*/false, kBoardZ);
   }
   for (Ball* ball : {nextBall, myBall, boostBall}) ball->GetSprite()->stopAllActions();
+  myBall->GetSprite()->setScale(myBall->GetBaseScale());  // It may have been growing.
   const float depth = cannonPosition.y + cannon->getBoundingBox().size.height;
   if (image == kRegularCannon) {
     bringBackQueue();

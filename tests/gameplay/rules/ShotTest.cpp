@@ -80,6 +80,28 @@ TEST_F(Shot, SticksWhereItLandsAndTheQueueMovesUp) {
   EXPECT_EQ(timesHeard("connect"), 1);
 }
 
+TEST_F(Shot, APoppedBubbleIsDrawnUntilItsPopIs) {
+  play({"1...22"});
+  const auto& onBoard = screen->GetBubblesNode()->getChildren();
+  const size_t atRest = onBoard.size();
+  load(kPink);
+  fireAt({1, 4});
+  const Rect blank = Ball::GetAnimationAtlas(kEmpty)->getRect();
+  ASSERT_TRUE(session.waitUntil([&] { return at(0, 4)->GetSprite()->getTextureRect() == blank; }));
+  EXPECT_GT(onBoard.size(), atRest);
+}
+
+TEST_F(Shot, TheNextBubbleGrowsToFullSizeEvenWhenABoostInterruptsIt) {
+  play(Picture(10, ".....1"));
+  const Ball* shooter = screen->GetMyBall();
+  load(kPink);
+  fireAt({10, 5});
+  ASSERT_TRUE(session.waitUntil([&] { return shooter->GetSprite()->isVisible(); }));
+  EXPECT_FLOAT_EQ(shooter->GetSprite()->getScale(), screen->GetNextBall()->GetBaseScale());
+  arm(&ArcadeBubblesMode::setBomb);
+  EXPECT_FLOAT_EQ(shooter->GetSprite()->getScale(), shooter->GetBaseScale());
+}
+
 TEST_F(Shot, AColourThatHasLeftTheBoardIsNotDealt) {
   play({"1...22"});
   screen->GetNextBall()->SetColor(kPink);
@@ -175,6 +197,19 @@ TEST_F(Shot, OneThatComesBackDownPopsAndKeepsTheStreak) {
   EXPECT_EQ(rules().GetCurrentMoves(), kMoves - 1);
   rules().incBurstCounter();
   EXPECT_TRUE(screen->HasFireballLantern());
+}
+
+TEST_F(Shot, TheStepsOfDeletedRulesDoNothingThoughTheirNodesRunOn) {
+  play({"1...22"});
+  load(kPink);
+  RandomLevelInitializer level;
+  std::optional<BaseBubblesMode> doomed(std::in_place, screen, &level);
+  doomed->OnFingerUp(screen->GetMyBall());
+  doomed.reset();
+  session.wait(2);
+  EXPECT_EQ(picture(), (Picture{"1...22", ".....2"}));
+  EXPECT_EQ(timesHeard("connect"), 0);
+  EXPECT_FALSE(screen->GetMyBall()->GetSprite()->isVisible());
 }
 
 TEST_F(Shot, AReplayAtAnyMomentOfATurnLeavesNothingOfItBehind) {
