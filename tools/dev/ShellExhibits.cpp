@@ -82,7 +82,7 @@ void showElementTutorial(Session& session) {
 
 void addGifts(Exhibits& exhibits) {
   const auto add = [&](const std::string& name, BoostTypes kind, puzzle::GiftAmounts amounts = {}) {
-    exhibits["gift-" + name] = [kind, amounts](Session& session) {
+    exhibits["map-gift-" + name] = [kind, amounts](Session& session) {
       enterMap(session)->OpenBoostUnlockPopup({kind}, {}, amounts);
       session.wait(1.5f);
     };
@@ -103,6 +103,7 @@ void showGoal(Session& session, EGoal goal) {
   puzzle::LevelsFactory::getInstance()->SetLevelSource([goal](int level) {
     auto definition = LevelCase::getInstance()->GetLevelByIndex(level, 0);
     definition->goal = goal;
+    definition->SetReachScore(500);
     definition->clearColor = puzzle::kDollColour;
     return definition;
   });

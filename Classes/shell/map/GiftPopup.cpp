@@ -18,6 +18,7 @@ namespace puzzle {
 namespace {
 
 constexpr const char* kTitleImage = "Image_8";
+constexpr const char* kFrame = "boost_img";
 enum ZOrder { kBackingZ = 1, kPictureZ, kSparkleZ };
 
 struct NewBoost {
@@ -104,6 +105,7 @@ void addPictures(Node* popup, Node& frame, const PopupGift& gift, const GiftAmou
     addBoostPicture(frame, gift.kind);
   } else if (gift.kind == PopupGift::kCoins) {
     ui::setVisible(popup, kTitleImage, false);
+    ui::setVisible(popup, "title", true);
     addPicture(frame, Sprite::create("CoinsPrezent.png"), 1.5f);
   } else {
     ui::setImage(popup, kTitleImage, "popop_quest_title.png");
@@ -118,8 +120,8 @@ void fillGiftPopup(Node* popup, const PopupGift& gift, const GiftAmounts& amount
   ui::setText(popup, "text_front", text);
   ui::setText(popup, "text_back", text);
   if (Widget* shine = ui::find(popup, "boost_shine")) shine->runAction(act::forever(act::rotateBy(1, 20)));
-  if (Widget* frame = ui::find(popup, "boost_img")) {
-    frame->removeAllChildren();
+  if (Widget* frame = ui::find(popup, kFrame)) {
+    ui::setImage(popup, kFrame, "");
     addPictures(popup, *frame, gift, amounts);
   }
 }

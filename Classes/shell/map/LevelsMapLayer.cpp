@@ -10,7 +10,6 @@
 #include "Classes/services/bridges/GooglePlayServices.h"
 #include "Classes/services/bridges/VideoAds.h"
 #include "Classes/services/online/BubblesClient.h"
-#include "Classes/shell/app/MenuActions.h"
 #include "Classes/shell/app/WelcomeScreen.h"
 #include "Classes/shell/map/MapTopMenu.h"
 #include "Classes/shell/popups/ErrorPopup.h"
@@ -112,7 +111,7 @@ void LevelsMapLayer::CreateTopMenu() {
       .social = [this](MenuItem*) { connectFcebookButtonClicked(); },
       .services = [this](MenuItem*) { GooglePlayServicesClicked(); },
       .daily = [this](MenuItem*) { DailyPopupOpen(); },
-      .rate = [](MenuItem*) { menu_actions::rateFromMenu("clicked_maplayer"); },
+      .rate = [](MenuItem*) { rateUsNow("clicked_maplayer"); },
   });
   addChild(topMenu, kTopMenuZ);
   topMenu->showCoins(Wallet::getInstance()->GetCoinsCount());

@@ -109,6 +109,8 @@ class LevelsMapLayer : public SettingsPopupMethods,
   /// Presents the coins that lie on that level, if any do, and then offers the current level.
   void findCoinsOnMap(int coinLevelFound);
   void HatMoved();
+  /// Found coins go straight to the wallet: none flies, so the count is 0.
+  static int DoCoinAnimation() { return 0; }
   /// The activity sign blinks while the count is above 0.
   void IncreasePendingRequests();
   void DecreasePendingRequests(bool all);
@@ -170,6 +172,8 @@ class LevelsMapLayer : public SettingsPopupMethods,
   void CreatePrelevelPopup();
   void LevelClicked(const engine::Node* sender);
   void fillPrelevelPopup(int level);
+  /// The layout states the goal itself, as all the map's levels share it.
+  void SetTarget(BasePopUp*, const LevelInitializer*) {}
   void showFriendsOrConnectButton(int level);
   void PlayLevelClicked();
   void EnterLevelCommon();
@@ -206,6 +210,8 @@ class LevelsMapLayer : public SettingsPopupMethods,
   void createExitPopup();
   void noButtonClicked();
   void yesButtonClicked();
+  /// `source` tells analytics which of the two rate buttons it was.
+  static void rateUsNow(const char* source);
   void moregamesButtonClicked();
   void GooglePlayServicesClicked();
   void AchievementsPressed();

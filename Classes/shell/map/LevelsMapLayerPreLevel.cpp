@@ -79,6 +79,7 @@ void LevelsMapLayer::fillPrelevelPopup(int level) {
   ui::setVisible(prelevelPopup, "star_full_left", stars > 0);
   ui::setVisible(prelevelPopup, "star_full_center", stars > 1);
   ui::setVisible(prelevelPopup, "star_full_right", stars > 2);
+  SetTarget(prelevelPopup, selectedLevel.get());
   ui::setNumber(prelevelPopup, "mission_font", selectedLevel ? selectedLevel->moves : 0);
   ui::setTouchEnabled(prelevelPopup, kGoButton, true);
 }

@@ -36,7 +36,7 @@ void LevelsMapLayer::createExitPopup() {
   exitPopup = addPopup("exit_game.json", {}, &exitPopup);
   wirePulsingButton(exitPopup, "stay_btn", [this] { noButtonClicked(); });
   wirePulsingButton(exitPopup, "exit_btn", [this] { yesButtonClicked(); });
-  wirePulsingButton(exitPopup, "rateus_btn", [] { rateFromMenu("clicked_backbutton"); });
+  wirePulsingButton(exitPopup, "rateus_btn", [] { rateUsNow("clicked_backbutton"); });
   wirePulsingButton(exitPopup, "moregames_btn", [this] { moregamesButtonClicked(); });
 }
 
@@ -46,6 +46,10 @@ void LevelsMapLayer::noButtonClicked() {
 
 void LevelsMapLayer::yesButtonClicked() {
   Director::getInstance()->quit();
+}
+
+void LevelsMapLayer::rateUsNow(const char* source) {
+  rateFromMenu(source);
 }
 
 void LevelsMapLayer::moregamesButtonClicked() {

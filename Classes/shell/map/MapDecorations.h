@@ -39,4 +39,12 @@ engine::Armature* addAnimatedItemToMap(engine::Node& batch, const MapSpot& spot,
 /// Endless, and not added to anything.
 engine::ParticleSystem* createFireworksNode(const MapSpot& spot, const Fireworks& fireworks);
 
+/// Each returns the count of lazy nodes after adding a page's own. The moor's are part of its picture.
+inline int addLanternsToLazyLoadQueue(const engine::Node& /*page*/, int count) {
+  return count;
+}
+inline int addAnimationsToLazyLoadQueue(const engine::Node& /*page*/, int count) {
+  return count;
+}
+
 }  // namespace puzzle

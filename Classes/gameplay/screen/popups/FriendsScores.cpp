@@ -25,6 +25,9 @@ constexpr Size kCellSize{230, 300};
 constexpr int kCellsInView = 4;
 /// The first three places have a badge each, and all later ones share the last.
 constexpr int kBadgeCount = 4;
+constexpr float kRevealSeconds = 0.5f;
+
+enum SpinnerAction { kSpinTag = 1, kFadeTag };
 
 }  // namespace
 
@@ -90,18 +93,17 @@ void FriendsScores::CreateFacebookList() {
 }
 
 void FriendsScores::createSpinner() {
-  spinner = Sprite::create(SharedFiles::getInstance()->GetLoadingImage());
-  spinner->setScale(0.8f);
-  spinner->setPosition(390, 105);
-  spinner->setOpacity(0);
-  addChild(spinner);
+  friendsSpinner = Sprite::create(SharedFiles::getInstance()->GetLoadingImage());
+  friendsSpinner->setScale(0.8f);
+  friendsSpinner->setPosition(390, 105);
+  friendsSpinner->setOpacity(0);
+  addChild(friendsSpinner);
 }
 
 void FriendsScores::onEnter() {
   Node::onEnter();
   // The map's panel outlives its scenes, and each stops the spinner as it goes.
-  constexpr int kSpinTag = 1;
-  if (!spinner->hasAction(kSpinTag)) spinner->runAction(act::forever(act::rotateBy(0.2f, 360)), kSpinTag);
+  if (!friendsSpinner->hasAction(kSpinTag)) friendsSpinner->runAction(act::forever(act::rotateBy(0.2f, 360)), kSpinTag);
 }
 
 void FriendsScores::hideButtons() {
@@ -122,12 +124,14 @@ void FriendsScores::clear() {
   friendsTable->reloadData();
   friendsTable->stopAllActions();
   friendsTable->setVisible(false);
-  spinner->setOpacity(0);
+  friendsSpinner->setOpacity(0);
 }
 
 void FriendsScores::load(int level) {
   hideButtons();
-  spinner->setOpacity(255);
+  // A fade that was cut short with the popup would otherwise go on to hide it.
+  friendsSpinner->stopActionByTag(kFadeTag);
+  friendsSpinner->setOpacity(255);
   friendsLevel = level;
   BubblesClient::getInstance()->buGetFriendsHighScores(level - 1,
                                                        [self = WeakPtr(this), level](const Rows& rows) {
@@ -199,13 +203,13 @@ void FriendsScores::loadName(FriendCell* cell, const std::string& userId) {
 }
 
 void FriendsScores::FinishedFacebookFriendLoad() {
-  if (friendsTable->isVisible()) return spinner->setOpacity(0);
+  if (friendsTable->isVisible()) return friendsSpinner->setOpacity(0);
   ++friendsLoaded;
   const bool enoughLoaded = friendsLoaded >= std::min(rowCount(), kCellsInView);
   if (!enoughLoaded || friendsLevel < 0 || friendsTable->hasRunningActions()) return;
-  spinner->runAction(act::fadeOut(0.5f));
+  friendsSpinner->runAction(act::fadeOut(kRevealSeconds), kFadeTag);
   friendsTable->runAction(
-      act::sequence(act::delay(0.5f), act::show(), act::call([this] { updateControls(); })));
+      act::sequence(act::delay(kRevealSeconds), act::show(), act::call([this] { updateControls(); })));
 }
 
 void FriendsScores::updateControls() {

@@ -59,7 +59,7 @@ class FriendsScores : public engine::Node, private engine::TableViewDataSource {
   engine::Node* const popup;
   const NameStyle nameStyle;
   engine::TableView* friendsTable = nullptr;
-  engine::Node* spinner = nullptr;
+  engine::Node* friendsSpinner = nullptr;
   engine::RefPtr<engine::Widget> friendItemTemplate;
   /// From the highest score down.
   Rows friendsScores;
