@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "tools/dev/BoardExhibits.h"
+#include "tools/dev/ComicExhibits.h"
 #include "tools/dev/LevelPopupExhibits.h"
 #include "tools/dev/Session.h"
 #include "tools/dev/ShellExhibits.h"
@@ -72,6 +73,7 @@ Exhibits listExhibits() {
   addLevels(exhibits);
   exhibits["more-games"] = showMoreGames;
   addBoardExhibits(exhibits);
+  addComicExhibits(exhibits);
   addShellExhibits(exhibits);
   addLevelPopupExhibits(exhibits);
   return exhibits;

@@ -2,25 +2,15 @@
 
 #include <span>
 
-#include "engine/actions/Easing.h"
-#include "engine/armature/ArmatureDataManager.h"
+#include "Classes/effects/animation/ArmatureTables.h"
 
+using namespace armature_tables;
 using namespace engine;
 
 namespace {
 
-constexpr const char* kName = "magictime2";
 constexpr int kFrames = 136;
 constexpr std::optional<uint8_t> kUntinted;
-
-struct Key {
-  int frame;
-  Vec2 position;
-  float turn;  ///< Radians, clockwise.
-  Vec2 scale;
-  std::optional<uint8_t> alpha;
-  Easing easing = Easing::Linear;
-};
 
 constexpr Key kWandKeys[] = {
     {0, {34, 2}, 0, {1, 1}, 0},
@@ -91,37 +81,24 @@ constexpr Piece kPieces[] = {
     {"bg", 1, {-57.25f, 42.5f}, {687, 633}, {0.5f, 0.5f}, kBgKeys},
 };
 
-KeyFrameData toKeyFrame(const Key& key) {
-  KeyFrameData frame{.frame = key.frame,
-                     .pose = {key.position, {key.turn, -key.turn}, key.scale},
-                     .easing = static_cast<int>(key.easing)};
-  if (key.alpha) frame.color = kWhite.withAlpha(*key.alpha);
-  return frame;
-}
-
-MovementBoneData toMovementBone(const Piece& piece) {
-  MovementBoneData bone{piece.bone, {}};
-  for (const Key& key : piece.keys) bone.keyFrames.push_back(toKeyFrame(key));
-  return bone;
+Tables makeTables() {
+  Tables tables;
+  std::vector<Track> tracks;
+  for (const Piece& piece : kPieces) {
+    const std::string picture = std::string("magictime_") + piece.bone;
+    tables.bones.push_back({.name = piece.bone,
+                            .z = piece.z,
+                            .rest = {.position = piece.position},
+                            .displays = {{picture + ".png"}}});
+    tables.textures.push_back({picture, piece.pictureSize, piece.pivot});
+    tracks.push_back({piece.bone, {piece.keys.begin(), piece.keys.end()}});
+  }
+  tables.movements = {makeMovement("Animation1", kFrames, tracks)};
+  return tables;
 }
 
 }  // namespace
 
 void Append_magictime2_ExportJson() {
-  ArmatureDataManager* manager = ArmatureDataManager::getInstance();
-  if (manager->getArmatureData(kName)) return;
-
-  ArmatureData armature{kName, {}};
-  MovementData movement{.name = "Animation1", .duration = kFrames};
-  for (const Piece& piece : kPieces) {
-    const std::string picture = std::string("magictime_") + piece.bone;
-    armature.bones.push_back({.name = piece.bone,
-                              .z = piece.z,
-                              .rest = {.position = piece.position},
-                              .displays = {{picture + ".png"}}});
-    movement.bones.push_back(toMovementBone(piece));
-    manager->addTextureData({picture, piece.pictureSize, piece.pivot});
-  }
-  manager->addArmatureData(std::move(armature));
-  manager->addAnimationData({kName, {std::move(movement)}});
+  registerOnce("magictime2", makeTables);
 }

@@ -30,6 +30,13 @@ _OPEN_SMILE = [
 ]
 _FACES = {
     "smiling": [_eye(-24), _eye(24), line("M-12,26Q-6,33 0,26Q6,33 12,26", OUTLINE, 3)],
+    "blinking": [_mirrored(line("M16,0Q24,7 32,0", "#2a1424", 4)), line("M-12,26Q-6,33 0,26Q6,33 12,26", OUTLINE, 3)],
+    "startled": [
+        _eye(-24),
+        _eye(24),
+        _mirrored(line("M16,-17Q24,-24 33,-17", OUTLINE, 3.5)),
+        ellipse(0, 34, 6, 7.5, "#6b1c2c", stroke=OUTLINE, stroke_width=2.5),
+    ],
     "cheering": [_mirrored(line("M15,2Q24,-11 33,2", "#2a1424", 5)), _OPEN_SMILE],
     "eager": [_eye(-24), _eye(24), _OPEN_SMILE],
     "sad": [
@@ -41,7 +48,14 @@ _FACES = {
     ],
 }
 # How far each arm is raised from hanging down, in degrees.
-_ARMS = {"smiling": (24, 100), "cheering": (128, 128), "eager": (125, 100), "sad": (30, 30)}
+_ARMS = {
+    "smiling": (24, 100),
+    "blinking": (24, 100),
+    "startled": (105, 105),
+    "cheering": (128, 128),
+    "eager": (125, 100),
+    "sad": (30, 30),
+}
 
 
 def _hat():
@@ -77,19 +91,29 @@ def _arm(side, lift):
     return group(paw, at=(side * 30, 62), rotate=-side * lift)
 
 
-def bear(mood="smiling", halo=0.6):
-    """About 190 across and 250 high, centred on the origin. A smiling or eager bear holds up a lantern."""
+def _feet(stride):
+    foot = ellipse(0, 0, 20, 14, _FUR, **_EDGE)
+    for side in (1, -1):
+        lift = max(side * stride, 0)
+        yield group(foot, at=(side * (22 + 18 * lift), 123 - 15 * lift), rotate=-side * 48 * lift)
+
+
+def bear(mood="smiling", halo=0.6, stride=0):
+    """About 190 across and 250 high, centred on the origin. A smiling, blinking or eager bear holds up a lantern.
+
+    A `stride` of up to 1 lifts the foot on the right, and one of down to -1 the other.
+    """
     left, right = _ARMS[mood]
     scarf = linear(TEAL[0], TEAL[1], TEAL[1])
     body = [
         _arm(-1, left),
         _arm(1, right),
-        _mirrored(ellipse(22, 123, 20, 14, _FUR, **_EDGE)),
+        list(_feet(stride)),
         path("M-30,44Q-50,84 -38,106Q-28,122 0,122Q28,122 38,106Q50,84 30,44Z", _FUR, **_EDGE),
         ellipse(0, 93, 24, 22, _MUZZLE),
         path("M-24,56L-32,92L-13,95L-7,60Z", scarf, stroke=OUTLINE, stroke_width=3.5),
         path("M-38,40H38Q42,52 34,58Q0,72 -34,58Q-42,52 -38,40Z", scarf, stroke=OUTLINE, stroke_width=3.5),
         bear_head(mood),
     ]
-    light = group(lantern(halo), at=(68, 54), scale=0.72) if mood in ("smiling", "eager") else ""
+    light = group(lantern(halo), at=(68, 54), scale=0.72) if mood in ("smiling", "blinking", "eager") else ""
     return group(body, light, at=(0, -12))
