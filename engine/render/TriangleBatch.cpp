@@ -3,7 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <limits>
-#include <stdexcept>
+
+#include "engine/render/ShaderProgram.h"
 
 namespace engine {
 
@@ -38,23 +39,6 @@ constexpr const char* kCopyingShader = R"(
   varying vec2 place;
   void main() { gl_FragColor = texture2D(page, place); })";
 
-void attachShader(GLuint program, GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-}
-
-void checkLinked(GLuint program) {
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked) return;
-  char reason[256] = "";
-  glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
-  throw std::runtime_error(std::string("the graphics driver refused a shader: ") + reason);
-}
-
 }  // namespace
 
 TriangleBatch::TriangleBatch() : tinting_(link(kTintingShader)), copying_(link(kCopyingShader)) {
@@ -64,14 +48,7 @@ TriangleBatch::TriangleBatch() : tinting_(link(kTintingShader)), copying_(link(k
 }
 
 TriangleBatch::Program TriangleBatch::link(const char* fragmentShader) {
-  const GLuint program = glCreateProgram();
-  attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  attachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
-  glBindAttribLocation(program, kPosition, "position");
-  glBindAttribLocation(program, kTexCoord, "texCoord");
-  glBindAttribLocation(program, kColor, "color");
-  glLinkProgram(program);
-  checkLinked(program);
+  const GLuint program = linkShaderProgram(kVertexShader, fragmentShader, {"position", "texCoord", "color"});
   return {program, glGetUniformLocation(program, "worldSize")};
 }
 

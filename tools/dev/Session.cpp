@@ -71,18 +71,34 @@ void Session::launch() {
   step();
 }
 
-void Session::goToMap() {
+void Session::goToPlayButton() {
   launch();
-  if (currentScreen() == "map") return;
   require([] { return findButton(kPlayButton).has_value(); }, "the play button");
+}
+
+void Session::goToMap() {
+  if (currentScreen() == "map") return;
+  goToPlayButton();
   tap(kPlayButton);
   require([] { return currentScreen() == "map"; }, "the map");
 }
 
 void Session::startLevel(int level) {
+  openLevelPopup(level);
+  tapGo();
+  waitForFirstShot();
+}
+
+void Session::openLevelPopup(int level) {
   tapLevel(level);
   wait(kPopupSeconds);
+}
+
+void Session::tapGo() {
   tap(kGoButton);
+}
+
+void Session::waitForFirstShot() {
   require([] { return !openPopups().empty() && currentScreen() == "level"; }, "the level's goal");
   require([] { return openPopups().empty() && canShoot(); }, "a cannon that can shoot");
 }
@@ -110,7 +126,14 @@ void Session::require(const std::function<bool()>& condition, const char* what) 
 }
 
 void Session::step() {
-  director().step(frameSeconds_);
+  stepAfter([] {});
+}
+
+void Session::stepAfter(const std::function<void()>& event) {
+  frameRunner_([&] {
+    event();
+    director().step(frameSeconds_);
+  });
   // The frames stand still in the background, but the world does not.
   if (inBackground_) Clock::shiftWallClock(frameSeconds_);
 }
@@ -136,23 +159,19 @@ void Session::waitForNetwork() {
 }
 
 void Session::touchDown(Vec2 point) {
-  input().touchDown(point);
-  step();
+  stepAfter([point] { input().touchDown(point); });
 }
 
 void Session::touchMove(Vec2 point) {
-  input().touchMove(point);
-  step();
+  stepAfter([point] { input().touchMove(point); });
 }
 
 void Session::touchUp(Vec2 point) {
-  input().touchUp(point);
-  step();
+  stepAfter([point] { input().touchUp(point); });
 }
 
 void Session::pressKey(Key key) {
-  input().keyReleased(key);
-  step();
+  stepAfter([key] { input().keyReleased(key); });
 }
 
 void Session::tap(Vec2 point) {

@@ -41,6 +41,8 @@ struct SessionOptions {
 /// a process has only one. What cannot be done throws std::runtime_error.
 class Session {
  public:
+  using FrameRunner = std::function<void(const std::function<void()>& logic)>;
+
   explicit Session(const SessionOptions& options = {});
   ~Session();
 
@@ -48,10 +50,15 @@ class Session {
 
   /// Starts the app at its splash screen.
   void launch();
-  /// Launches if need be, and goes through the welcome screen to the map.
+  /// These two launch if need be.
+  void goToPlayButton();
   void goToMap();
   /// From the map, by way of the level's button and its popup, until the cannon can shoot.
   void startLevel(int level);
+  /// The three steps of that.
+  void openLevelPopup(int level);
+  void tapGo();
+  void waitForFirstShot();
   /// Goes straight to a level screen, for any level of the catalogue or for a definition that `makeLevel`
   /// builds for each attempt. It does not wait for the board to rise.
   puzzle::ArcadeLevelLayer* enterLevel(int level);
@@ -60,10 +67,14 @@ class Session {
 
   /// Longer frames make the same game in fewer steps.
   void setFrameSeconds(float seconds) { frameSeconds_ = seconds; }
+  /// From now on each frame's input and logic are handed to `runner`, which must run them once.
+  void setFrameRunner(FrameRunner runner) { frameRunner_ = std::move(runner); }
   void step();
   void wait(float seconds);
   /// Steps until `done`; false when that takes more than `limit` seconds of game time.
   bool waitUntil(const std::function<bool()>& done, float limit = 30);
+  /// Likewise, but throws when `what` does not come.
+  void require(const std::function<bool()>& condition, const char* what);
   /// Waits, in real time, until no request is under way.
   void waitForNetwork();
 
@@ -86,12 +97,13 @@ class Session {
   void saveScreenshot(const std::string& file);
 
  private:
-  void require(const std::function<bool()>& condition, const char* what);
+  void stepAfter(const std::function<void()>& event);
 
   long seed_;
   float frameSeconds_ = engine::Clock::kFrameSeconds;
   std::unique_ptr<TemporaryDirectory> temporaryData_;
   std::unique_ptr<engine::GlView> view_;
+  FrameRunner frameRunner_ = [](const auto& logic) { logic(); };
   ScriptedHost* host_;
   bool inBackground_ = false;
 };

@@ -8,6 +8,7 @@
 #include "tools/dev/Playtest.h"
 #include "tools/dev/Script.h"
 #include "tools/dev/Session.h"
+#include "tools/dev/bench/Bench.h"
 
 namespace {
 
@@ -94,6 +95,15 @@ void addShow(CLI::App& app) {
   });
 }
 
+void addBench(CLI::App& app) {
+  constexpr int kMostRounds = 99;
+  static int rounds = 3;
+  CLI::App& command = *app.add_subcommand("bench", "Print one JSON object of speed and memory figures");
+  command.add_option("--rounds", rounds, "Launches to take the medians of (default: 3)")
+      ->check(CLI::Range(1, kMostRounds));
+  command.callback([] { std::cout << dev::bench(rounds) << '\n'; });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +113,7 @@ int main(int argc, char** argv) {
   addLevels(app);
   addPlaytest(app);
   addShow(app);
+  addBench(app);
   try {
     app.parse(argc, argv);
     return EXIT_SUCCESS;

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Process.h"
@@ -55,6 +56,20 @@ TEST(DevTool, RefusesBadInputWithOneLine) {
   expectOneLineError({tool, "drive"}, "tap go_btn\n", "go_btn");
   expectOneLineError({tool, "drive"}, "expect coins 31\n", "it is 30");
   expectOneLineError({tool, "show", "nothing", "x.png"}, "", "--list");
+}
+
+TEST(DevTool, BenchPrintsEveryFigure) {
+  Process bench({test::programPath("zindle-dev"), "bench", "--rounds", "1"});
+  ASSERT_EQ(bench.wait(), EXIT_SUCCESS) << bench.getErrors();
+  const Value figures = parseJson(bench.getOutput()).value_or(Value());
+  const Words keys{"bare_frame_ms",  "level_frame_ms", "level_frame_p99_ms", "map_frame_ms",
+                   "logic_frame_ms", "level_start_ms", "startup_ms",         "level_draw_calls",
+                   "map_draw_calls", "extra_rss_mb"};
+  EXPECT_EQ(figures.asDictionary().size(), keys.size());
+  for (const std::string& key : keys) EXPECT_GT(figures[key].asDouble(), 0) << key;
+  // These alone do not depend on the machine.
+  EXPECT_LE(figures["level_draw_calls"].asInt(), 30);
+  EXPECT_LE(figures["map_draw_calls"].asInt(), 30);
 }
 
 /// The real program in a real window, worked with real mouse and key events. It is followed by its debug log.

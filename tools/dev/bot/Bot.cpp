@@ -70,6 +70,12 @@ void Bot::takeBestShot() {
   if (waitForCannon()) shoot(best.angle);
 }
 
+void Bot::throwBomb() {
+  const float angle = ShotPlanner(*screen).bestBomb().angle;
+  arm(BoostTypes::Bomb);
+  if (waitForCannon()) shoot(angle);
+}
+
 void Bot::swap() {
   const int wanted = screen->GetNextBall()->GetColor();
   session.tap(screen->GetNextBall()->GetWorldPosition());

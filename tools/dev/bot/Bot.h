@@ -36,10 +36,12 @@ class Bot {
   bool waitForCannon();
   /// Aims that many degrees from the vertical and lets go. It does not wait for the turn.
   void shoot(float angle);
+  /// These two need a cannon that can shoot, and the second a lit lantern.
+  void takeBestShot();
+  void throwBomb();
 
  private:
   bool hasLevelEnded() const;
-  void takeBestShot();
   void swap();
   void arm(BoostTypes kind);
 
