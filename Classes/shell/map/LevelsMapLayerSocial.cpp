@@ -157,8 +157,11 @@ void LevelsMapLayer::ReloadMap() {
 }
 
 void LevelsMapLayer::showPeople() {
-  LoadFriendsLevels();
-  LoadUserPicture();
+  // The backend's answer may have outlasted the login.
+  if (!getFacebookVisibility()) {
+    LoadFriendsLevels();
+    LoadUserPicture();
+  }
   closeLoadingFaceBookPopUp();
 }
 

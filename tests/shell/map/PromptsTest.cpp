@@ -37,7 +37,8 @@ TEST_F(MapPrompts, EachGiftHasItsWordsAndItsPictureAndGivesTheMapBack) {
   play("map");
   for (const Case& gift : cases) {
     bool taken = false;
-    map().OpenBoostUnlockPopup({gift.kind}, [&] { taken = true; }, gift.amounts);
+    map().OpenBoostUnlockPopup(
+        {gift.kind}, [&] { taken = true; }, gift.amounts);
     play("wait 1\nexpect buttons play_btn");
     EXPECT_EQ(textOf(&map(), "text_front"), gift.text);
     EXPECT_NE(ui::find(&map(), "boost_img")->findByName(gift.picture), nullptr) << gift.text;
@@ -77,8 +78,8 @@ TEST_F(MapPrompts, EachRateButtonNamesItselfToAnalyticsAndThenOpensTheStore) {
   });
   play("tap rate_us_btn.png\nkey back\nwait 1\ntap rateus_btn");
   session.getHost().setCallListener({});
-  EXPECT_THAT(calls, ElementsAre("clicked_maplayer", "clicked_maplayer", "rateUsClicked", "clicked_backbutton",
-                                 "clicked_backbutton", "rateUsClicked"));
+  EXPECT_THAT(calls, ElementsAre("clicked_maplayer", "clicked_maplayer", "rateUsClicked",
+                                 "clicked_backbutton", "clicked_backbutton", "rateUsClicked"));
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ TEST_F(MapSocial, AFailedSyncShowsItsPopupAndCanBeTriedAgain) {
   EXPECT_TRUE(isOpen(5));
 }
 
+TEST_F(MapSocial, ASyncThatOutlastsTheLoginShowsNobody) {
+  logIn();
+  map().FacebookReload();
+  // The logout, before the backend has answered.
+  map().setFacebookVisibility(true);
+  map().removeFbUserDataFromMap();
+  play("network\nwait 1\nexpect buttons has mapui_fb_btn.png");
+  EXPECT_THAT(findAll(LoopbackBackend::kUserId), SizeIs(0));
+}
+
 class Merge : public MapSocial {
  protected:
   bool merge(const buSMyLevelsData& server) {

@@ -103,7 +103,8 @@ void FriendsScores::createSpinner() {
 void FriendsScores::onEnter() {
   Node::onEnter();
   // The map's panel outlives its scenes, and each stops the spinner as it goes.
-  if (!friendsSpinner->hasAction(kSpinTag)) friendsSpinner->runAction(act::forever(act::rotateBy(0.2f, 360)), kSpinTag);
+  if (!friendsSpinner->hasAction(kSpinTag))
+    friendsSpinner->runAction(act::forever(act::rotateBy(0.2f, 360)), kSpinTag);
 }
 
 void FriendsScores::hideButtons() {
