@@ -1,14 +1,17 @@
 """The pedlar's stall, his dolls and his bubbles."""
 
+import base64
+import functools
 import itertools
 import random
 
 from assetkit.palette import CREAM, MIST, OUTLINE, STONE, WHITE, WOOD
-from assetkit.svg import circle, clip, ellipse, glow, group, line, linear, path, polar, radial
+from assetkit.raster import encode, render
+from assetkit.svg import circle, clip, element, ellipse, glow, group, line, linear, path, polar, radial
 
 from art.comics._page import INK, named, part, pivoted, speech
 from art.comics._toys import bunny, teddy, whole_giraffe
-from art.field._bubble import COLOURS, bubble, sparkle
+from art.field._bubble import COLOURS, bubble, frame, sparkle
 from art.field._key import key
 from art.field._specials import clear
 from art.ui._bear import bear
@@ -22,9 +25,16 @@ SHARDS = "M-100,20L-72,44L-58,4L-30,50L-4,26L20,56L48,12L66,42L101,14C96,48 76,7
 HEAP = ((-44, 52), (0, 58), (44, 52), (-68, 12), (-23, 16), (23, 16), (68, 12), (-46, -25), (0, -23), (46, -25))
 
 
+@functools.cache
+def small_bubble(colour):
+    """As pixels, because a bubble's blurs are slow to draw by the dozen."""
+    pixels = base64.b64encode(encode(".png", render(frame(bubble(colour))))).decode()
+    return element("image", href=f"data:image/png;base64,{pixels}", x=-50, y=-50, width=100, height=100)
+
+
 def heap(count=len(HEAP)):
     colours = itertools.cycle(("red", "yellow", "darkblue", "green", "pink", "lightblue", "red"))
-    return [group(bubble(colour), at=spot, scale=0.47) for spot, colour in zip(HEAP[:count], colours)]
+    return [group(small_bubble(colour), at=spot, scale=0.47) for spot, colour in zip(HEAP[:count], colours)]
 
 
 def glass(outline):
@@ -77,7 +87,7 @@ def loose_bubbles():
         for i in range(count):
             x, y = polar(radius + rng.uniform(-12, 12), 360 * i / count + 25 * ring + rng.uniform(-7, 7))
             yield group(
-                bubble(next(colours)), at=(x, y * 0.8), scale=rng.uniform(0.4, 0.56), rotate=rng.uniform(-30, 30)
+                small_bubble(next(colours)), at=(x, y * 0.8), scale=rng.uniform(0.4, 0.56), rotate=rng.uniform(-30, 30)
             )
     yield [group(key(), at=(x, y), scale=0.62, rotate=lean) for x, y, lean in ((0, 0, 20), (-128, -22, -24))]
     yield [sparkle(*polar(rng.uniform(60, 230), angle), rng.uniform(7, 14)) for angle in range(0, 360, 40)]
