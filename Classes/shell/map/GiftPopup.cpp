@@ -3,23 +3,20 @@
 #include <algorithm>
 #include <optional>
 
-#include "Classes/effects/particles/circ_stars.h"
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
-#include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/services/bridges/Achievements.h"
-#include "engine/actions/Actions.h"
+#include "Classes/shell/popups/GiftPictures.h"
 #include "engine/core/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Lookup.h"
 
 using namespace engine;
+using namespace puzzle::giftPictures;
 
 namespace puzzle {
 namespace {
 
 constexpr const char* kTitleImage = "Image_8";
-constexpr const char* kFrame = "boost_img";
-enum ZOrder { kBackingZ = 1, kPictureZ, kSparkleZ };
 
 struct NewBoost {
   BoostTypes kind;
@@ -48,68 +45,26 @@ std::string announce(const PopupGift& gift, const GiftAmounts& amounts) {
   return boost->text;
 }
 
-void addToMiddle(Node& frame, Node* node, int zOrder) {
-  node->setPosition(frame.getContentSize().center());
-  frame.addChild(node, zOrder);
-}
-
-/// `height` is a share of the frame's.
-Sprite* addPicture(Node& frame, Sprite* picture, float height, int zOrder = kPictureZ) {
-  picture->scaleToHeight(height * frame.getContentSize().height);
-  addToMiddle(frame, picture, zOrder);
-  return picture;
-}
-
-void addBacking(Node& frame) {
-  addPicture(frame, Sprite::create("boost_bg.png"), 1, kBackingZ);
-}
-
-void addMagicBubble(Node& frame) {
-  addBacking(frame);
-  const Sprite* bubble = addPicture(frame, Sprite::createWithSpriteFrameName("red.png"), 0.6f);
-
-  Sprite* aura = Sprite::create(SharedFiles::getInstance()->GetBubbleAuraImage());
-  aura->setScale(0.9f * bubble->getScale());
-  aura->setOpacity(180);
-  aura->runAction(act::forever(act::rotateBy(0.000005f, 1)));
-  aura->runAction(act::forever(act::sequence(act::scaleBy(1, 1.1f), act::scaleBy(1, 1 / 1.1f))));
-  addToMiddle(frame, aura, kSparkleZ);
-
-  const float width = bubble->getBoundingBox().size.width;
-  ParticleSystem* stars = circ_stars::createGenerated();
-  ParticleDesign& design = stars->design();
-  design.startSize.mean = design.endSize.mean = width / 5;
-  design.startRadius.mean = design.endRadius.mean = 0.3f * width;
-  design.duration = ParticleDesign::kEndless;
-  addToMiddle(frame, stars, kSparkleZ);
-}
-
 void addBoostPicture(Node& frame, BoostTypes kind) {
-  if (kind == BoostTypes::Magic) return addMagicBubble(frame);
-  Sprite* picture = Sprite::create(kind == PopupGift::kCoins ? "boost_multicolor.png"
-                                                             : ArcadeLevelLayer::GetBoostImage(kind));
-  if (kind == BoostTypes::PreLevelMulticolor) {
-    addBacking(frame);
-    addPicture(frame, picture, 0.7f);
-  } else {
-    addPicture(frame, picture, 1);
-    picture->setPosition(picture->getPosition() + picture->getBoundingBox().size.at(-0.015f, 0.03f));
-  }
+  if (kind == BoostTypes::Magic) return addMagicBubble(frame, Stars::Sized);
+  if (kind == PopupGift::kCoins) return addLantern(frame, "boost_multicolor.png");
+  const std::string file = ArcadeLevelLayer::GetBoostImage(kind);
+  kind == BoostTypes::PreLevelMulticolor ? addOnDisc(frame, file) : addLantern(frame, file);
 }
 
 void addPictures(Node* popup, Node& frame, const PopupGift& gift, const GiftAmounts& amounts) {
   if (amounts.isTicket) {
     ui::setImage(popup, kTitleImage, "popop_ticketearned_title.png");
-    addPicture(frame, Sprite::createWithSpriteFrameName(format("endworld_tickets%d0.png", 0)), 1);
+    addCentred(frame, Sprite::createWithSpriteFrameName(format("endworld_tickets%d0.png", 0)));
   } else if (amounts.coins < 1) {
     addBoostPicture(frame, gift.kind);
   } else if (gift.kind == PopupGift::kCoins) {
     ui::setVisible(popup, kTitleImage, false);
     ui::setVisible(popup, "title", true);
-    addPicture(frame, Sprite::create("CoinsPrezent.png"), 1.5f);
+    addCentred(frame, Sprite::create("CoinsPrezent.png"), 1.5f);
   } else {
     ui::setImage(popup, kTitleImage, "popop_quest_title.png");
-    addPicture(frame, Sprite::create("popup_quest_bear.png"), 1.5f);
+    addCentred(frame, Sprite::create("popup_quest_bear.png"), 1.5f);
   }
 }
 
@@ -119,11 +74,8 @@ void fillGiftPopup(Node* popup, const PopupGift& gift, const GiftAmounts& amount
   const std::string text = announce(gift, amounts);
   ui::setText(popup, "text_front", text);
   ui::setText(popup, "text_back", text);
-  if (Widget* shine = ui::find(popup, "boost_shine")) shine->runAction(act::forever(act::rotateBy(1, 20)));
-  if (Widget* frame = ui::find(popup, kFrame)) {
-    ui::setImage(popup, kFrame, "");
-    addPictures(popup, *frame, gift, amounts);
-  }
+  spinShine(popup);
+  if (Node* frame = emptyFrame(popup, "boost_img")) addPictures(popup, *frame, gift, amounts);
 }
 
 }  // namespace puzzle
