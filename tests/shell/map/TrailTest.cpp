@@ -35,6 +35,10 @@ TEST_F(Trail, ButtonsLieOnTheirPointsAndOnlyThoseUpToTheFrontierAreOpen) {
   EXPECT_THAT(findAll("star.png"), SizeIs(30));
   EXPECT_EQ(aura().getPosition(), map().GetLevelButton(15)->getPosition());
   EXPECT_THAT(coins(), SizeIs(77));
+
+  // The clouds make the map taller, which must not move the marker: it only bobs.
+  const Vec2 aboveButton = map().GetLevelButton(15)->getPosition() + Vec2(0, 3 * half * scale);
+  EXPECT_LE(marker().getPosition().distance(aboveButton), 3.01);
 }
 
 TEST_F(Trail, AReturnShowsBetterStarsAndTakesCollectedCoinsAway) {
