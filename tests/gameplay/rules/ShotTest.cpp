@@ -201,13 +201,13 @@ TEST_F(Shot, OneThatComesBackDownPopsAndKeepsTheStreak) {
 
 TEST_F(Shot, TheStepsOfDeletedRulesDoNothingThoughTheirNodesRunOn) {
   play({"1...22"});
-  load(kPink);
+  load(kRed);
   RandomLevelInitializer level;
   std::optional<BaseBubblesMode> doomed(std::in_place, screen, &level);
   doomed->OnFingerUp(screen->GetMyBall());
   doomed.reset();
   session.wait(2);
-  EXPECT_EQ(picture(), (Picture{"1...22", ".....2"}));
+  EXPECT_EQ(picture(), (Picture{"1...22", ".....6"}));
   EXPECT_EQ(timesHeard("connect"), 0);
   EXPECT_FALSE(screen->GetMyBall()->GetSprite()->isVisible());
 }
