@@ -15,8 +15,6 @@ using namespace puzzle;
 
 namespace {
 
-constexpr int kThickIce = 2;
-
 int columnCount() {
   return SharedMembers::getInstance()->columnCount;
 }
@@ -158,7 +156,7 @@ void BoardFiller::addCovers() {
 
 void BoardFiller::addSlimeAndSnow() {
   forRandomCells(level.slimePercent, [](Ball* ball) {
-    if (ball->GetIceLevel() != kThickIce && isNormalColor(ball->GetColor())) ball->SetIsSlime(true);
+    if (ball->GetIceLevel() != Ball::kThickIce && isNormalColor(ball->GetColor())) ball->SetIsSlime(true);
   });
   forEach(level.slimeCells, [](Ball* ball) { ball->SetIsSlime(true); });
   forRandomCells(level.snowPercent, [](Ball* ball) {

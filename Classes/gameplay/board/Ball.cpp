@@ -82,6 +82,11 @@ Vec2 Ball::GetWorldPosition() const {
   return parent ? parent->convertToWorldSpace(GetPosition()) : GetPosition();
 }
 
+Node* Ball::GetHolder() const {
+  const Node* inner = sprite->getParent();
+  return inner ? inner->getParent() : nullptr;
+}
+
 void Ball::SetBoard(BoardProtocol* newBoard) {
   if (newBoard == board) return;
   if (board) leaveBoard();
@@ -142,7 +147,7 @@ void Ball::SetSecondaryColor(int value) {
 void Ball::SetIceLevel(int value) {
   if (!change(iceLevel, value)) return;
   overlays[kIceOverlay]->setVisible(value > 0);
-  ribbon->setVisible(value > 1);
+  ribbon->setVisible(value >= kThickIce);
   setListed(value > 0, &BoardProtocol::AddIce, &BoardProtocol::DeleteIce);
 }
 

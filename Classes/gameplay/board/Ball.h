@@ -51,6 +51,8 @@ class Ball : public engine::Ref {
   };
   enum FrameVariant { kPlainFrame = 0, kHalfFrame = 1, kColorBlindFrame = 2 };
   enum SpreadingType : int { kNotSpreading = 0, kWater = 1 };
+  /// The ice level that is drawn with a ribbon.
+  static constexpr int kThickIce = 2;
 
   /// `position` and `diameter` are in the points of the node that will hold the sprite. With no `world` the
   /// bubble has no body.
@@ -69,6 +71,8 @@ class Ball : public engine::Ref {
   engine::Vec2 GetPosition() const { return sprite->getPosition(); }
   float GetBaseScale() const { return baseScale; }
   engine::Vec2 GetWorldPosition() const;
+  /// The `BubblesNode` that the bubble was added to, or null. Effects added to it draw over its bubbles.
+  engine::Node* GetHolder() const;
 
   Cell GetCell() const { return cell; }
   int GetRow() const { return cell.row; }

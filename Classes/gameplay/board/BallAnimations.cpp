@@ -58,8 +58,7 @@ ActionPtr rippleForever(float radius, float startScale) {
 }  // namespace
 
 void Ball::runScoreAnimation(int score, int textColor) {
-  Node* screen = sprite;
-  for (int level = 0; level < 3 && screen; ++level) screen = screen->getParent();
+  Node* screen = GetHolder() ? GetHolder()->getParent() : nullptr;
   if (!screen) return;
 
   const float size = sprite->getScale() * sprite->getContentSize().height * 0.6f;

@@ -26,12 +26,12 @@ void ArcadeBubblesMode::lightFireball() {
   Sprite* flames = fireballIdleFrames.createLooping();
   flames->setTag(kFireballIdleTag);
   flames->setPosition(boostBall->GetPosition());
-  addProp(flames, boostBall->GetSprite()->getParent()->getParent(), kFlamesZ);
+  addProp(flames, boostBall->GetHolder(), kFlamesZ);
   effects::popIn(flames, ballWidth() * kFlamesScale);
 }
 
 void ArcadeBubblesMode::removeFireballFlames() {
-  view->GetBoostBall()->GetSprite()->getParent()->getParent()->removeChildByTag(kFireballIdleTag);
+  view->GetBoostBall()->GetHolder()->removeChildByTag(kFireballIdleTag);
 }
 
 void ArcadeBubblesMode::FireBallFingerUp() {

@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kBombRadius = 2;
 constexpr int kPaintRadius = 2;
+constexpr int kSpatterWaves = 4;
+constexpr float kSpatterGap = 0.085f;
+constexpr float kBlastScale = 0.65f;
 
 bool isBlast(BoostTypes kind) {
   return kind == BoostTypes::Bomb || kind == BoostTypes::SuperBomb || kind == BoostTypes::DeathRow;
@@ -110,8 +113,9 @@ void ArcadeBubblesMode::showGain(Ball* ball, const Step& scoring) {
 ActionPtr ArcadeBubblesMode::GetFirstExplodeAnim(Ball* ball, bool isLast) {
   const float scale = ball->GetBaseScale();
   if (isBlast(currentBoost)) {
-    return call(
-        [=, this] { blastFrames.playOnce(view->GetExplosionsNode(), boardPositionOf(ball), 0.65f * scale); });
+    return call([=, this] {
+      blastFrames.playOnce(view->GetExplosionsNode(), boardPositionOf(ball), kBlastScale * scale);
+    });
   }
   if (currentBoost == BoostTypes::Fireball && !isLast) {
     return act::sequence(
@@ -199,7 +203,7 @@ void ArcadeBubblesMode::paintAround(Ball* bomb, int color) {
 
 // New colours show one by one, as if the paint spattered.
 void ArcadeBubblesMode::redrawSoon(Ball* ball) {
-  const float delay = static_cast<float>(randomBelow(4)) * 0.085f;
+  const float delay = static_cast<float>(randomBelow(kSpatterWaves)) * kSpatterGap;
   ball->GetSprite()->runAction(act::sequence(act::delay(delay), call([ball] { ball->updateSprite(); })));
 }
 

@@ -13,6 +13,8 @@ namespace puzzle {
 namespace {
 
 constexpr float kSwapDelay = 0.15f;
+// Two bubbles take this much longer than a slide, because one of them goes round the other.
+constexpr float kDetourTime = 0.1f;
 
 }  // namespace
 
@@ -30,10 +32,10 @@ void ArcadeBubblesMode::exchangeShooterBubbles() {
   const bool superSwap = view->GetSuperSwapIsActive();
   if (superSwap) queue.push_back(view->GetAfterNextBall());
 
-  const float duration = queueTime(0.2f) + 0.1f;
+  const float slide = queueTime(kSlideTime);
+  const float duration = slide + kDetourTime;
   for (size_t i = 0; i < queue.size(); ++i) {
-    flyStandIn(queue[(i + 1) % queue.size()], queue[i], superSwap ? queueTime(0.2f) : duration,
-               !superSwap && i == 0);
+    flyStandIn(queue[(i + 1) % queue.size()], queue[i], superSwap ? slide : duration, !superSwap && i == 0);
   }
   for (size_t i = 0; i + 1 < queue.size(); ++i) tradeLooks(queue[i], queue[i + 1]);
 
@@ -55,7 +57,9 @@ void ArcadeBubblesMode::tradeLooks(Ball* a, Ball* b) {
 }
 
 void ArcadeBubblesMode::flyStandIn(const Ball* from, const Ball* to, float duration, bool inArc) {
-  Sprite* standIn = Sprite::createWithSpriteFrame(from->GetSprite()->getSpriteFrame());
+  const Sprite* marked = from->GetOverlay(Ball::kColorBlindOverlay);
+  const Sprite* picture = marked->isVisible() ? marked : from->GetSprite();
+  Sprite* standIn = Sprite::createWithSpriteFrame(picture->getSpriteFrame());
   standIn->setScale(from->GetBaseScale());
   standIn->setPosition(from->GetPosition());
   addProp(standIn, screen(), kPropZ);

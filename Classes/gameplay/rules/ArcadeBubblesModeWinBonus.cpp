@@ -32,6 +32,13 @@ constexpr float kShotGap = 0.09f;
 constexpr float kFinalShotGap = 0.1f;
 constexpr float kShotFuse = 0.5f;
 
+// In metres a second: nearly straight up, each a little different.
+b2Vec2 randomLaunchVelocity() {
+  const float sideways = static_cast<float>(randomBelow(20) - 10) / 20;
+  const float upwards = static_cast<float>(randomBelow(6) - 3) / 10 + 7;
+  return {sideways, upwards};
+}
+
 // Cycles through the sounds of the bonus shots.
 int INDEX_SHORT_SHOOT_SOUND = -1;
 
@@ -152,8 +159,7 @@ void ArcadeBubblesMode::ShotRandomBall(Step done) {
 }
 
 Ball* ArcadeBubblesMode::launchBonusShot() {
-  const float sideways = static_cast<float>(randomBelow(20) - 10) / 20;
-  const float upwards = static_cast<float>(randomBelow(6) - 3) / 10 + 7;
+  const b2Vec2 velocity = randomLaunchVelocity();
   playSound(SharedFiles::getInstance()->GetShortShootingSound(++INDEX_SHORT_SHOOT_SOUND));
 
   Ball* shot = takeFaller();
@@ -162,7 +168,7 @@ Ball* ArcadeBubblesMode::launchBonusShot() {
   shot->GetSprite()->setPosition(view->GetCannonPosition());
   shot->GetSprite()->setRotation(0);
   shot->startFalling();
-  shot->GetBody()->SetLinearVelocity({sideways, upwards});
+  shot->GetBody()->SetLinearVelocity(velocity);
   return shot;
 }
 

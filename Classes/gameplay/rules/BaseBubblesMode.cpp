@@ -21,7 +21,14 @@ namespace {
 
 // The queue's durations are given for bubbles of this width.
 constexpr float kReferenceBallWidth = 24;
+constexpr float kGrowTime = 0.25f;
+
+// Seconds before the queue moves up, and before the cannon unlocks after that.
 constexpr float kQueuePause = 0.112f;
+constexpr float kUnlockPause = 0.1f;
+
+// The size at which a new bubble appears.
+constexpr float kSeedScale = 0.05f;
 
 }  // namespace
 
@@ -141,7 +148,7 @@ void BaseBubblesMode::SetCurrentBall() {
   view->replaceExtinctColor(afterNext);
   next->copyVisualFrom(afterNext);
   next->GetSprite()->runAction(act::sequence(act::place(afterNext->GetPosition()), act::delay(kQueuePause),
-                                             act::moveTo(queueTime(0.2f), next->GetPosition())));
+                                             act::moveTo(queueTime(kSlideTime), next->GetPosition())));
 }
 
 void BaseBubblesMode::SetCurrentBallMagicShoot() {
@@ -156,9 +163,9 @@ void BaseBubblesMode::slideIntoCannon() {
   view->movedBubbles(shooter);
   shooter->GetSprite()->setPosition(next->GetPosition());
   shooter->runScaleAnimation(next->GetBaseScale() / shooter->GetBaseScale(), kQueuePause);
-  shooter->GetSprite()->runAction(act::sequence(act::delay(kQueuePause),
-                                                act::moveTo(queueTime(0.2f), view->GetCannonPosition()),
-                                                act::delay(0.1f), call([this] { OnCurrentBallEnds(); })));
+  shooter->GetSprite()->runAction(
+      act::sequence(act::delay(kQueuePause), act::moveTo(queueTime(kSlideTime), view->GetCannonPosition()),
+                    act::delay(kUnlockPause), call([this] { OnCurrentBallEnds(); })));
 }
 
 void BaseBubblesMode::SetNextBall() {
@@ -171,7 +178,7 @@ void BaseBubblesMode::SetNextBallMagicShoots() {
 
 int BaseBubblesMode::bonusColor() {
   const auto* random = dynamic_cast<const RandomLevelInitializer*>(level);
-  return random && !random->colors.empty() ? view->GetNewColorFromLvl(random) : kFirstNormalColor;
+  return random ? view->GetNewColorFromLvl(random) : kFirstNormalColor;
 }
 
 void BaseBubblesMode::refill(Ball* ball, int color) {
@@ -180,7 +187,7 @@ void BaseBubblesMode::refill(Ball* ball, int color) {
   ball->RenewUID();
   ball->updateSprite();
   ball->GetSprite()->runAction(act::sequence(
-      act::delay(kQueuePause), call([ball] { ball->runScaleAnimation(0.05f, queueTime(0.25f)); })));
+      act::delay(kQueuePause), call([ball] { ball->runScaleAnimation(kSeedScale, queueTime(kGrowTime)); })));
 }
 
 void BaseBubblesMode::OnCurrentBallEnds() {
@@ -223,12 +230,14 @@ bool BaseBubblesMode::CheckGameEnd(bool apply) {
 
 void BaseBubblesMode::GameIsOver() {
   constexpr int kShakes = 8;
+  constexpr float kSwingTime = 0.04f;
   touched = gameOver = true;
   const Vec2 swing(ballWidth() / 4, 0);
   for (Ball* ball : view->GetAllBubbles()) {
     view->GetRopeManager()->BallRemoved(ball);
     const Vec2 place = ball->GetPosition();
-    ActionPtr shake = act::sequence(act::moveTo(0.04f, place - swing), act::moveTo(0.04f, place + swing));
+    ActionPtr shake =
+        act::sequence(act::moveTo(kSwingTime, place - swing), act::moveTo(kSwingTime, place + swing));
     ball->GetSprite()->runAction(act::sequence(act::repeat(std::move(shake), kShakes), call([ball] {
                                                  if (!ball->IsEmpty()) knockLoose(ball);
                                                })));

@@ -146,6 +146,8 @@ class BaseBubblesMode {
 
   /// The seconds that each half of a bubble's pop takes.
   static constexpr float kPopBeat = 0.105f;
+  /// The way from one place of the shooter's queue to the next, before `queueTime` scales it.
+  static constexpr float kSlideTime = 0.2f;
 
   // Steps that wait, and the props that they move. (BaseBubblesMode.cpp)
 

@@ -233,8 +233,7 @@ BaseBubblesMode::EHit BaseBubblesMode::damageBubble(Ball* ball, RemovalSequence&
 }
 
 BaseBubblesMode::EHit BaseBubblesMode::chipIce(Ball* ball) {
-  constexpr int kRibbonedIce = 2;
-  const bool hadRibbon = ball->GetIceLevel() == kRibbonedIce;
+  const bool hadRibbon = ball->GetIceLevel() == Ball::kThickIce;
   if (hadRibbon) {
     effects::spinRibbon(ball);
     // On the next frame, when it is known whether ice that broke in the same removal has made the sound.

@@ -20,6 +20,9 @@ namespace {
 
 constexpr float kMaxCannonTurn = 87;
 constexpr float kSwallowTime = 0.2f;
+// A shot that sticks is squashed by the impact, and recovers.
+constexpr float kSquashScale = 0.7f;
+constexpr float kSquashTime = 0.15f;
 
 ActionPtr flightAlong(const BubblesAlgorithm::Path& path) {
   std::vector<ActionPtr> moves;
@@ -34,7 +37,6 @@ void vanish(Ball* landed) {
   landed->setNone();
   landed->GetSprite()->setPosition(SharedMembers::getInstance()->landingPoint);
   landed->GetSprite()->setScale(landed->GetBaseScale());
-  landed->updateSprite();
 }
 
 }  // namespace
@@ -197,7 +199,7 @@ void BaseBubblesMode::landQuietly(Ball* landed) {
   }
   playLandingSound(neighbors);
   landed->updateSprite();
-  landed->runScaleAnimation(0.7f, queueTime(0.15f));
+  landed->runScaleAnimation(kSquashScale, queueTime(kSquashTime));
   landed->GetSprite()->runAction(call([this, landed] { OnBallPathAnimationFinishedDelayed(landed); }));
 }
 

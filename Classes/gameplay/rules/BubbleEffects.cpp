@@ -20,7 +20,7 @@ namespace {
 // Puts `effect` on the bubble, in the node that holds it, so that it stays when the bubble goes.
 void addOver(const Ball* ball, Node* effect) {
   effect->setPosition(ball->GetPosition());
-  ball->GetSprite()->getParent()->getParent()->addChild(effect);
+  ball->GetHolder()->addChild(effect);
 }
 
 void shatter(const Ball* ball, Ball::Overlay overlay, int across, int down, float scale) {

@@ -160,7 +160,7 @@ TEST_F(Boosts, ArmingNeedsStockOrALanternAndCancellingAlwaysAddsAUnit) {
   EXPECT_FALSE(rules().swap());
   EXPECT_EQ(stock(BoostTypes::Bomb), 3);
 
-  const Node* shooter = screen->GetBoostBall()->GetSprite()->getParent()->getParent();
+  const Node* shooter = screen->GetBoostBall()->GetHolder();
   EXPECT_TRUE(shooter->getChildByTag(Rules::kFireballIdleTag));
   EXPECT_TRUE(rules().cancelActiveBoost());
   EXPECT_FALSE(shooter->getChildByTag(Rules::kFireballIdleTag));
