@@ -1,6 +1,6 @@
 #include "engine/net/HttpClient.h"
 
-#include "engine/net/HttpWorker.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/net/Url.h"
 #include "engine/scene/Scheduler.h"
 
@@ -8,12 +8,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kDeliveryTimer = "HttpClient.deliverResponses";
-
-/// Started by the first real request. It is stopped at exit, before the TLS library under it is torn down.
-HttpWorker& getWorker() {
-  static HttpWorker worker;
-  return worker;
-}
 
 }  // namespace
 
@@ -32,14 +26,18 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     scheduler->post([this, id] { deliver(id, {.error = "Not a web address"}); });
     return;
   }
-  getWorker().start(id, std::move(request), timeoutSeconds_);
+  getTransport().start(id, std::move(request), timeoutSeconds_);
   if (!scheduler->isScheduled(kDeliveryTimer)) {
     scheduler->schedule(kDeliveryTimer, 0, [this](float) { deliverResponses(); });
   }
 }
 
+HttpTransport& HttpClient::getTransport() const {
+  return transport_ ? *transport_ : HttpTransport::getNetwork();
+}
+
 void HttpClient::deliverResponses() {
-  for (const auto& [id, response] : getWorker().takeFinished()) deliver(id, response);
+  for (const auto& [id, response] : getTransport().takeFinished()) deliver(id, response);
   if (!isBusy()) Scheduler::getInstance()->unschedule(kDeliveryTimer);
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class HttpTransport;
+
 /// Sends requests from a worker thread, several at a time, and answers on the game thread.
 ///
 /// Only http and https are spoken, also after a redirect, and certificates are verified. Requests still under
@@ -30,16 +32,20 @@ class HttpClient {
 
   /// The real time that each later request may take in all.
   void setTimeout(float seconds) { timeoutSeconds_ = seconds; }
+  /// Sends through `transport`, which the caller owns, and not straight to the network; null undoes that.
+  void setTransport(HttpTransport* transport) { transport_ = transport; }
 
  private:
   using RequestId = std::uint64_t;
 
   HttpClient() = default;
 
+  HttpTransport& getTransport() const;
   void deliverResponses();
   void deliver(RequestId id, const HttpResponse& response);
 
   std::map<RequestId, Callback> callbacks_;
+  HttpTransport* transport_ = nullptr;
   RequestId lastId_ = 0;
   float timeoutSeconds_ = 20;
 };

@@ -20,6 +20,12 @@ CURLM* createMultiHandle() {
 
 }  // namespace
 
+HttpTransport& HttpTransport::getNetwork() {
+  // Stopped at exit, before the TLS library under it is torn down.
+  static HttpWorker worker;
+  return worker;
+}
+
 HttpWorker::HttpWorker() : multi_(createMultiHandle(), curl_multi_cleanup), thread_([this] { run(); }) {}
 
 HttpWorker::~HttpWorker() {

@@ -11,22 +11,18 @@
 #include <vector>
 
 #include "engine/net/HttpTransfer.h"
+#include "engine/net/HttpTransport.h"
 
 namespace engine {
 
 /// The thread that runs all transfers side by side. Destroying it abandons those under way, at once.
-class HttpWorker {
+class HttpWorker : public HttpTransport {
  public:
-  struct Finished {
-    std::uint64_t id;
-    HttpResponse response;
-  };
-
   HttpWorker();
-  ~HttpWorker();
+  ~HttpWorker() override;
 
-  void start(std::uint64_t id, HttpRequest request, float timeoutSeconds);
-  std::vector<Finished> takeFinished();
+  void start(std::uint64_t id, HttpRequest request, float timeoutSeconds) override;
+  std::vector<Finished> takeFinished() override;
 
  private:
   struct Job {

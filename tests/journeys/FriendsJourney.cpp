@@ -2,14 +2,14 @@
 
 #include "Classes/services/storage/FBUserDefault.h"
 #include "engine/core/Format.h"
-#include "tests/support/LoopbackBackend.h"
 #include "tools/dev/Script.h"
 #include "tools/dev/Session.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 namespace {
 
 TEST(FriendsJourney, AWinnerLogsInSeesTheFriendsScoresAndHasTheNextWinUploaded) {
-  test::LoopbackBackend backend({.friends = {{"2", "Ash", 3, 90000}, {"3", "Bryn", 1, 20}}});
+  dev::LoopbackBackend backend({.friends = {{"2", "Ash", 3, 90000}, {"3", "Bryn", 1, 20}}});
   dev::Session session({.saves = false});
   backend.deploy();
   dev::runScript(session, engine::format(R"(
@@ -30,7 +30,7 @@ TEST(FriendsJourney, AWinnerLogsInSeesTheFriendsScoresAndHasTheNextWinUploaded) 
     network
     until buttons has me_btn
     expect missing_assets none)",
-                                         test::LoopbackBackend::kToken));
+                                         dev::LoopbackBackend::kToken));
 
   EXPECT_EQ(backend.getState().levels[0].c, FBUserDefault::getInstance()->getLevelScore(0));
 }

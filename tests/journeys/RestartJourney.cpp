@@ -4,10 +4,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/storage/Settings.h"
-#include "tests/support/LoopbackBackend.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Process.h"
 #include "tools/dev/Session.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
 
@@ -70,7 +70,7 @@ TEST_F(Restart, EverySettingsSwitchIsRemembered) {
 }
 
 TEST_F(Restart, ProgressDownloadedByALoginSurvivesASecondMerge) {
-  test::LoopbackBackend backend({.coins = 80, .levels = {{0, {0, 3, 90000}}, {1, {1, 3, 90000}}}});
+  dev::LoopbackBackend backend({.coins = 80, .levels = {{0, {0, 3, 90000}}, {1, {1, 3, 90000}}}});
   const std::string script = format(R"(
     host online
     host token %s
@@ -88,7 +88,7 @@ TEST_F(Restart, ProgressDownloadedByALoginSurvivesASecondMerge) {
     tap quit_btn
     until screen map
     network)",
-                                    test::LoopbackBackend::kToken);
+                                    dev::LoopbackBackend::kToken);
   EXPECT_EQ(run(script, backend.getConfig())["coins"].asInt(), 80);
 
   run("map\nstart 3");

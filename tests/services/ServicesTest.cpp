@@ -1,6 +1,7 @@
 #include "tests/services/ServicesTest.h"
 
-#include "tests/support/BackendDecoding.h"
+#include "tests/support/Requests.h"
+#include "tools/dev/backend/BackendDecoding.h"
 
 using namespace engine;
 
@@ -41,7 +42,8 @@ std::vector<std::string> ServicesTest::callsOf(const std::string& method) const 
 std::vector<std::string> ServicesTest::bodiesOf(const std::string& call) {
   finishRequests();
   std::vector<std::string> bodies;
-  for (const Request& request : server.getRequests(call)) bodies.push_back(decodeBody(request.body));
+  for (const dev::Request& request : server.getRequests(call))
+    bodies.push_back(dev::decodeBody(request.body));
   return bodies;
 }
 

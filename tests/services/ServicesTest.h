@@ -10,8 +10,9 @@
 #include "Classes/shell/wallet/Wallet.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/Frames.h"
-#include "tests/support/LoopbackBackend.h"
+#include "tests/support/Requests.h"
 #include "tools/dev/ScriptedHost.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 namespace test {
 
@@ -39,7 +40,7 @@ struct Answers {
 /// The services on a scripted host, in an empty scene, with a loopback backend deployed.
 class ServicesTest : public testing::Test {
  protected:
-  using Backend = LoopbackBackend;
+  using Backend = dev::LoopbackBackend;
 
   ServicesTest();
 
@@ -57,7 +58,7 @@ class ServicesTest : public testing::Test {
   engine::Settings* const settings = engine::Settings::getInstance();
   engine::Scene* const scene = runNewScene();
   Backend backend;
-  LoopbackServer& server = backend.getServer();
+  dev::LoopbackServer& server = backend.getServer();
 
  private:
   std::multimap<std::string, std::string> calls_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "Classes/gameplay/state/LevelsFactory.h"
@@ -15,7 +16,9 @@
 #include "tools/dev/Inspect.h"
 #include "tools/dev/ScriptedHost.h"
 #include "tools/dev/Session.h"
+#include "tools/dev/backend/ScriptedBackend.h"
 #include "tools/dev/bot/Bot.h"
+#include "tools/dev/monkey/Recovery.h"
 
 using namespace engine;
 
@@ -95,8 +98,25 @@ void storeProgress(Call& call) {
   }
 }
 
+void setDate(Call& call) {
+  Clock::useSteppedTime(call.whole(0, 0, std::numeric_limits<int>::max()));
+}
+
+void setFrameLength(Call& call) {
+  call.session.setFrameSeconds(static_cast<float>(call.number(0, 0.001, 1)));
+}
+
+Bot::Style readStyle(const Call& call) {
+  return call.isFirstOf("win", "lose") ? Bot::Style::Win : Bot::Style::Lose;
+}
+
+void shoot(Call& call) {
+  constexpr int kMostShots = 1000;
+  Bot(call.session).playShots(readStyle(call), call.whole(1, 1, kMostShots));
+}
+
 void autoplay(Call& call) {
-  const Bot::Style style = call.isFirstOf("win", "lose") ? Bot::Style::Win : Bot::Style::Lose;
+  const Bot::Style style = readStyle(call);
   if (!call.session.waitUntil([] { return currentScreen() == "level"; }))
     throw std::runtime_error("no level began");
   Bot(call.session).playLevel(style);
@@ -123,6 +143,13 @@ constexpr Command kCommands[] = {
     {"clock", 1, 1,
      [](Call& c) { Clock::shiftWallClock(c.number(0, -kLongestClockShift, kLongestClockShift)); }},
     {"autoplay", 1, 1, autoplay},
+    {"shoot", 2, 2, shoot},
+    {"date", 1, 1, setDate},
+    {"frame", 1, 1, setFrameLength},
+    {"server", 1, 3, [](Call& c) { c.session.getBackend().runCommand(c.words); }},
+    {"draw", 0, 0, [](Call& c) { c.session.draw(); }},
+    {"watch", 0, 0, [](Call& c) { c.session.watchInvariants(); }},
+    {"recover", 0, 0, [](Call& c) { recover(c.session); }},
     {"network", 0, 0, [](Call& c) { c.session.waitForNetwork(); }},
     {"host", 1, 2, [](Call& c) { c.session.getHost().runCommand(c.words); }},
     {"screenshot", 1, 1, [](Call& c) { c.session.saveScreenshot(c.words[0]); }},
@@ -135,6 +162,8 @@ constexpr Command kCommands[] = {
     {"start", 1, 1, [](Call& c) { c.session.startLevel(c.whole(0, 1, puzzle::LevelsFactory::kLastLevel)); }},
 };
 
+}  // namespace
+
 void runLine(Session& session, const std::string& line, std::ostream& out) {
   std::istringstream words(line.substr(0, line.find('#')));
   std::string name;
@@ -146,9 +175,8 @@ void runLine(Session& session, const std::string& line, std::ostream& out) {
     throw std::runtime_error("wrong number of arguments");
   }
   command->run(call);
+  session.checkInvariants();
 }
-
-}  // namespace
 
 void runScript(Session& session, std::istream& script, std::ostream& out) {
   int number = 1;

@@ -7,12 +7,15 @@
 #include "Classes/services/online/BubblesClient.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scheduler.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* kAnswerTimer = "ScriptedHost.answer";
+constexpr const char* kStoreLink = "https://store.example/zindle";
+constexpr int kAdSide = 300;
 
 ScriptedHost::Video parseVideo(const std::string& word) {
   if (word == "watched") return ScriptedHost::Video::Watched;
@@ -64,9 +67,23 @@ void ScriptedHost::runCommand(const std::vector<std::string>& words) {
   if (is("logged-in", 1)) return setLoggedIn(words[1]);
   if (is("video", 1)) return setVideo(parseVideo(words[1]));
   if (is("delay", 1)) return setAnswerDelay(parseDelay(words[1]));
+  if (is("advertises", 0)) return advertise();
+  if (is("update", 0)) return offerUpdate();
   throw std::invalid_argument(
       "host takes online, offline, token TEXT, logged-in TEXT, video watched|skipped|none, delay SECONDS, "
-      "reachable or unreachable");
+      "reachable, unreachable, advertises or update");
+}
+
+void ScriptedHost::advertise() {
+  setAnswer("hasAdForUnit", HostResult::of(true));
+  setAnswer("adForUnit", HostResult::ofObject({{"promoName", "Another game"},
+                                               {"link", kStoreLink},
+                                               {"ad", "advertisement"},
+                                               {"ad_image_arr", dev::makePng(kAdSide)}}));
+}
+
+void ScriptedHost::offerUpdate() {
+  setAnswer("getVersionUpdateData", HostResult::ofObject({{"link", kStoreLink}}));
 }
 
 void ScriptedHost::setAnswer(const std::string& methodName, HostResult result) {

@@ -25,7 +25,7 @@ class ScriptedHost : public engine::Host {
   /// Runs the words that follow "host" in a script; throws std::invalid_argument when they are none of
   ///
   ///     online | offline | token TEXT | logged-in TEXT | video watched|skipped|none
-  ///     delay SECONDS | reachable | unreachable
+  ///     delay SECONDS | reachable | unreachable | advertises | update
   void runCommand(const std::vector<std::string>& words);
 
   void setOnline(bool online) { online_ = online; }
@@ -37,6 +37,10 @@ class ScriptedHost : public engine::Host {
   void setAnswerDelay(float seconds) { answerDelay_ = seconds; }
   /// While it is unreachable no method is found.
   void setReachable(bool reachable) { reachable_ = reachable; }
+  /// From now on it has an advertisement for every unit.
+  void advertise();
+  /// From now on it knows of a newer version of the game.
+  void offerUpdate();
   /// Makes every method of that name answer `result` and do nothing else.
   void setAnswer(const std::string& methodName, engine::HostResult result);
 

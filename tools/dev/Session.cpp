@@ -24,6 +24,8 @@
 #include "tools/dev/Inspect.h"
 #include "tools/dev/ScriptedHost.h"
 #include "tools/dev/TemporaryDirectory.h"
+#include "tools/dev/backend/ScriptedBackend.h"
+#include "tools/dev/monkey/Invariants.h"
 
 using namespace engine;
 
@@ -61,6 +63,19 @@ Session::Session(const SessionOptions& options) : seed_(options.seed), host_(Scr
 
 Session::~Session() {
   Settings::getInstance()->close();
+}
+
+ScriptedBackend& Session::getBackend() {
+  if (!backend_) backend_ = std::make_unique<ScriptedBackend>();
+  return *backend_;
+}
+
+void Session::watchInvariants() {
+  if (!invariants_) invariants_ = std::make_unique<Invariants>();
+}
+
+void Session::checkInvariants() {
+  if (invariants_) invariants_->check();
 }
 
 void Session::launch() {
@@ -154,6 +169,7 @@ void Session::waitForNetwork() {
   if (!director().isAnimating() || director().hasQuit()) throw std::runtime_error("the game is not running");
   // Frames of no length, so that the game's time does not depend on the server's speed.
   for (director().step(0); HttpClient::getInstance()->isBusy(); director().step(0)) {
+    if (backend_) backend_->hurry();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }

@@ -23,6 +23,8 @@ class ArcadeLevelLayer;
 
 namespace dev {
 
+class Invariants;
+class ScriptedBackend;
 class TemporaryDirectory;
 
 struct SessionOptions {
@@ -47,6 +49,12 @@ class Session {
   ~Session();
 
   ScriptedHost& getHost() const { return *host_; }
+  /// The first call starts it and points the game at it.
+  ScriptedBackend& getBackend();
+
+  /// Until the first is called, the second does nothing.
+  void watchInvariants();
+  void checkInvariants();
 
   /// Starts the app at its splash screen.
   void launch();
@@ -104,6 +112,8 @@ class Session {
   std::unique_ptr<TemporaryDirectory> temporaryData_;
   std::unique_ptr<engine::GlView> view_;
   FrameRunner frameRunner_ = [](const auto& logic) { logic(); };
+  std::unique_ptr<ScriptedBackend> backend_;
+  std::unique_ptr<Invariants> invariants_;
   ScriptedHost* host_;
   bool inBackground_ = false;
 };

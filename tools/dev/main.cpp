@@ -9,6 +9,7 @@
 #include "tools/dev/Script.h"
 #include "tools/dev/Session.h"
 #include "tools/dev/bench/Bench.h"
+#include "tools/dev/monkey/MonkeyRun.h"
 
 namespace {
 
@@ -71,6 +72,17 @@ void addPlaytest(CLI::App& app) {
   });
 }
 
+void addMonkey(CLI::App& app) {
+  constexpr int kMostEvents = 100'000'000;
+  static dev::MonkeyOptions options;
+  CLI::App& command = *app.add_subcommand(
+      "monkey", "Give the game random input; at a fault, print the script that repeats it");
+  command.add_option("--seed", options.seed, "The seed of all randomness");
+  command.add_option("--events", options.events, "How many (default: 5000)")
+      ->check(CLI::Range(1, kMostEvents));
+  command.callback([] { dev::runMonkey(options, std::cout); });
+}
+
 void addShow(CLI::App& app) {
   static dev::SessionOptions options{.saves = false};
   static std::string name, file;
@@ -112,6 +124,7 @@ int main(int argc, char** argv) {
   addDrive(app);
   addLevels(app);
   addPlaytest(app);
+  addMonkey(app);
   addShow(app);
   addBench(app);
   try {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/Url.h"
-#include "tests/support/LoopbackServer.h"
+#include "tests/support/Requests.h"
 #include "tools/dev/TemporaryDirectory.h"
+#include "tools/dev/backend/LoopbackServer.h"
 
 using namespace engine;
 using namespace std::string_literals;
@@ -25,8 +26,8 @@ HttpResponse fetch(HttpRequest request) {
 }
 
 TEST(HttpClient, CarriesMethodsHeadersAndBinaryBodies) {
-  test::LoopbackServer server(
-      [](const test::Request& request) { return test::Reply{request.method + request.body}; });
+  dev::LoopbackServer server(
+      [](const dev::Request& request) { return dev::Reply{request.method + request.body}; });
   const std::string bytes = "\0\xFF"s + std::string(2'000'000, 'x');
 
   EXPECT_EQ(fetch({server.getUrl() + "/get?a=%26"}).body, "GET");
@@ -42,7 +43,7 @@ TEST(HttpClient, CarriesMethodsHeadersAndBinaryBodies) {
 }
 
 TEST(HttpClient, FailsOnEveryAnswerThatIsNotWholeAndGood) {
-  test::LoopbackServer server;
+  dev::LoopbackServer server;
   server.setReply("/refused", {"why", 503});
   server.setReply("/cut", {.body = "half", .cutShort = true});
   server.setReply("/huge", {std::string(HttpClient::kMaxResponseSize + 1, 'x')});
@@ -51,14 +52,14 @@ TEST(HttpClient, FailsOnEveryAnswerThatIsNotWholeAndGood) {
     EXPECT_FALSE(fetch({server.getUrl() + path}).succeeded()) << path;
   EXPECT_EQ(fetch({server.getUrl() + "/refused"}).body, "why");
 
-  const std::string closedPort = test::LoopbackServer().getUrl();
+  const std::string closedPort = dev::LoopbackServer().getUrl();
   EXPECT_FALSE(fetch({closedPort}).succeeded());
 }
 
 TEST(HttpClient, FollowsRedirectsButNeverLeavesTheWeb) {
   const dev::TemporaryDirectory directory;
   const std::string localFile = "file://" + directory.writeFile("private", "private");
-  test::LoopbackServer server;
+  dev::LoopbackServer server;
   server.setReply("/moved", {"", 302, {{"Location", "/picture"}}});
   server.setReply("/picture", {"pixels"});
   server.setReply("/trap", {"", 302, {{"Location", localFile}}});
@@ -72,14 +73,14 @@ TEST(HttpClient, FollowsRedirectsButNeverLeavesTheWeb) {
 }
 
 TEST(HttpClient, GivesUpOnASilentServer) {
-  test::LoopbackServer server;
+  dev::LoopbackServer server;
   server.hold();
   HttpClient::getInstance()->setTimeout(0.05f);
   EXPECT_FALSE(fetch({server.getUrl()}).succeeded());
 }
 
 TEST(HttpClient, LetsAQuickAnswerOvertakeASlowOne) {
-  test::LoopbackServer server;
+  dev::LoopbackServer server;
   server.hold("/slow");
   std::string order;
   HttpClient::getInstance()->send({server.getUrl() + "/slow"}, [&](const HttpResponse& response) {
@@ -97,7 +98,7 @@ TEST(HttpClient, LetsTheProgramEndWhileARequestHangs) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto quitWhileWaiting = [] {
     // Never destroyed, so that it never answers.
-    static auto* server = new test::LoopbackServer;
+    static auto* server = new dev::LoopbackServer;
     server->hold();
     HttpClient::getInstance()->setTimeout(1e6);
     HttpClient::getInstance()->send({server->getUrl()}, nullptr);

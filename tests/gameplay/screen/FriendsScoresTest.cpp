@@ -5,18 +5,18 @@
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/services/storage/FBUserDefault.h"
 #include "tests/gameplay/screen/LevelScreen.h"
-#include "tests/support/LoopbackBackend.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
 using namespace puzzle;
 using namespace testing;
-using test::LoopbackBackend;
+using dev::LoopbackBackend;
 
 namespace {
 
 class Friends : public test::LevelScreen {
  protected:
-  void goOnline(test::BackendState state) {
+  void goOnline(dev::BackendState state) {
     backend.setState(std::move(state));
     backend.deploy();
     session.getHost().setOnline(true);
@@ -40,7 +40,7 @@ class Friends : public test::LevelScreen {
     return panel().getTable()->isShown() ? ids : std::vector<std::string>{};
   }
 
-  static std::vector<test::BackendFriend> fiveFriends() {
+  static std::vector<dev::BackendFriend> fiveFriends() {
     return {{"2", "Ash", 3, 9000},
             {"3", "Bryn", 3, 20},
             {"4", "Cleo", 3, 8000},

@@ -9,7 +9,7 @@ namespace {
 
 class CrossPromotionTest : public test::ServicesTest {
  protected:
-  bool fetch(const std::string& link, HostValue picture = test::makePng(64)) {
+  bool fetch(const std::string& link, HostValue picture = dev::makePng(64)) {
     host->setAnswer(
         "adForUnit",
         HostResult::ofObject(

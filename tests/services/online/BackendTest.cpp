@@ -138,7 +138,7 @@ TEST_F(BackendTest, SkipsMalformedElementsAndKeepsTheRest) {
 TEST_F(BackendTest, SurvivesEveryKindOfBadAnswer) {
   const std::string plausible =
       R"({"fbid":"1001","coins":0,"id":"x","time":"5","data":[{"fbid":"7","name":"Ash","level":1,"score":1}])";
-  const test::Reply badReplies[] = {
+  const dev::Reply badReplies[] = {
       {""},
       {plausible},
       {plausible + "}", 500},
@@ -150,7 +150,7 @@ TEST_F(BackendTest, SurvivesEveryKindOfBadAnswer) {
   };
   beLoggedIn();
   backend.setState({.friends = {{"7", "Ash"}}});
-  for (const test::Reply& reply : badReplies) {
+  for (const dev::Reply& reply : badReplies) {
     SCOPED_TRACE(reply.body.substr(0, 120));
     for (const char* service : {"/1.1/", "/b1.0/"}) server.setReply(service, reply);
     expectEveryCallToFail();

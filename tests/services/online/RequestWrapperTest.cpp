@@ -10,7 +10,7 @@ namespace {
 class RequestWrapperTest : public test::ServicesTest {
  protected:
   /// Whether the answer fails as text, as JSON and as a picture.
-  std::vector<bool> failures(const test::Reply& reply, const std::string& path, bool useCache = false) {
+  std::vector<bool> failures(const dev::Reply& reply, const std::string& path, bool useCache = false) {
     server.setReply(path, reply);
     const auto to = [&](const char* kind) {
       return WebRequest{.url = server.getUrl() + path + kind, .useCache = useCache};
@@ -39,7 +39,7 @@ class RequestWrapperTest : public test::ServicesTest {
 };
 
 TEST_F(RequestWrapperTest, JudgesEachKindOfAnswerByItsOwnRule) {
-  const std::string picture = test::makePng(4);
+  const std::string picture = dev::makePng(4);
   EXPECT_THAT(failures({R"({"a":1})"}, "/a"), ElementsAre(false, false, true));
   EXPECT_THAT(failures({R"({"a":"error"})"}, "/a"), ElementsAre(true, false, true));
   EXPECT_THAT(failures({R"({"error":null,"a":1})"}, "/a"), ElementsAre(true, true, true));

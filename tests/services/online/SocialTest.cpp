@@ -128,7 +128,7 @@ TEST_F(SocialTest, SplitsOpenedRequestIdsAtEveryComma) {
 }
 
 TEST_F(SocialTest, ReadsUserDetailsAndTheReasonsForRefusingThem) {
-  const auto ask = [&](const std::string& userId, const test::Reply& reply) {
+  const auto ask = [&](const std::string& userId, const dev::Reply& reply) {
     server.setReply("/" + userId + "?", reply);
     Answers<fbSBasicUserInfo> answers;
     client->fbGetBasicUserInfo(userId, answers.keep());
@@ -167,7 +167,7 @@ TEST_F(SocialTest, EncodesOutsideValuesInAddressesAndForms) {
     Answers<fbEErrorCode> answers;
     call(answers.keep());
     EXPECT_EQ(answers.only(), Success);
-    const test::Request request = server.getRequests().back();
+    const dev::Request request = server.getRequests().back();
     return request.method + " " + request.target + " " + request.body;
   };
   EXPECT_EQ(send([&](auto done) { client->fbDeleteRequest("../me?x", done); }),

@@ -21,7 +21,7 @@ class TicketsTest : public test::ServicesTest {
 
   std::vector<std::string> confirmations() const {
     std::vector<std::string> bodies;
-    for (const test::Request& request : server.getRequests("/b1.0/served")) bodies.push_back(request.body);
+    for (const dev::Request& request : server.getRequests("/b1.0/served")) bodies.push_back(request.body);
     return bodies;
   }
 };

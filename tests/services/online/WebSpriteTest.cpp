@@ -37,7 +37,7 @@ TEST_F(WebSpriteTest, ShowsThePictureAtThePlaceholdersSizeAndThenFromTheCache) {
     EXPECT_EQ(shown->getBoundingBox().size, placeholder);
   }
   EXPECT_THAT(loaded, ElementsAre("7", "7"));
-  EXPECT_THAT(server.getRequests(), ElementsAre(Field(&test::Request::target, "//7/picture?type=square")));
+  EXPECT_THAT(server.getRequests(), ElementsAre(Field(&dev::Request::target, "//7/picture?type=square")));
 }
 
 TEST_F(WebSpriteTest, NeverShowsAPictureThatWasAskedForEarlier) {

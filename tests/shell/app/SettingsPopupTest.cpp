@@ -7,7 +7,7 @@
 #include "engine/ui/TextWidget.h"
 #include "tests/shell/app/AppTest.h"
 #include "tests/support/HeardSounds.h"
-#include "tests/support/LoopbackBackend.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
 using testing::Contains;
@@ -44,7 +44,7 @@ class SettingsPopupTest : public test::AppTest {
     settle();
   }
 
-  test::LoopbackBackend backend;
+  dev::LoopbackBackend backend;
 };
 
 TEST_F(SettingsPopupTest, EachSwitchChangesItsSettingAndShowsItWhenReopened) {
@@ -88,7 +88,7 @@ TEST_F(SettingsPopupTest, AFailedLoginCanBeTriedAgainAndLoggedOutOf) {
   settle();
   EXPECT_THAT(dev::openPopups(), ElementsAre("connect_failed"));
 
-  host.setNextLoginToken(test::LoopbackBackend::kToken);
+  host.setNextLoginToken(dev::LoopbackBackend::kToken);
   session.tap("try_again_btn");
   finishLogin();
   EXPECT_THAT(dev::openPopups(), IsEmpty());
@@ -115,7 +115,7 @@ TEST_F(SettingsPopupTest, GivingUpLogsOutAlthoughTheSettingsAreGone) {
 
 TEST_F(SettingsPopupTest, AFailedLogoutLeavesThePlayerLoggedIn) {
   goOnline();
-  host.setLoggedIn(test::LoopbackBackend::kToken);
+  host.setLoggedIn(dev::LoopbackBackend::kToken);
   host.setAnswer("Logout", HostResult::of(false));
   launchToWelcome();
   session.waitForNetwork();

@@ -6,7 +6,7 @@
 #include "engine/render/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "tests/shell/app/AppTest.h"
-#include "tests/support/LoopbackBackend.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -86,13 +86,13 @@ TEST_F(WelcomeScreenTest, MovesOfflineCoinsIntoTheBalanceOnce) {
 }
 
 TEST_F(WelcomeScreenTest, GivesANewUserOfTheBackendTheGift) {
-  test::LoopbackBackend backend({.isNew = true});
+  dev::LoopbackBackend backend({.isNew = true});
   backend.deploy();
   host.setOnline(true);
-  host.setLoggedIn(test::LoopbackBackend::kToken);
+  host.setLoggedIn(dev::LoopbackBackend::kToken);
   launchToWelcome();
   session.waitForNetwork();
-  EXPECT_EQ(store.getUser(), test::LoopbackBackend::kUserId);
+  EXPECT_EQ(store.getUser(), dev::LoopbackBackend::kUserId);
   EXPECT_EQ(Wallet::getInstance()->GetCoinsCount(), 60);
   EXPECT_EQ(backend.getState().coins, 60);
 }

@@ -5,10 +5,10 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/TextWidget.h"
 #include "tests/shell/map/MapTest.h"
-#include "tests/support/LoopbackBackend.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
-using test::LoopbackBackend;
+using dev::LoopbackBackend;
 using testing::ElementsAre;
 using testing::Pair;
 using testing::SizeIs;

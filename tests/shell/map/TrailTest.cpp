@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "tests/shell/map/MapTest.h"
-#include "tests/support/LoopbackBackend.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
 using testing::SizeIs;
@@ -103,7 +103,7 @@ TEST_F(Trail, AResetOfProgressLocksTheTrailAgain) {
 TEST_F(Trail, TheExitPopupOpensAgainAndAgainAndMakesWayForMoreGames) {
   session.getHost().setAnswer("hasAdForUnit", HostResult::of(true));
   session.getHost().setAnswer("adForUnit",
-                              HostResult::ofObject({{"ad", "ad.png"}, {"ad_image_arr", test::makePng(64)}}));
+                              HostResult::ofObject({{"ad", "ad.png"}, {"ad_image_arr", dev::makePng(64)}}));
   play(R"(
     map
     key back

@@ -8,8 +8,8 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/TextWidget.h"
 #include "tests/shell/PopupScreenTest.h"
-#include "tests/support/LoopbackBackend.h"
 #include "tools/dev/ScriptedHost.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -45,7 +45,7 @@ class InboxTest : public test::PopupScreenTest {
     deployment.lifeObjectId = "life";
     deployment.ticketObjectId = "ticket";
     host.setOnline(true);
-    host.setLoggedIn(test::LoopbackBackend::kToken);
+    host.setLoggedIn(dev::LoopbackBackend::kToken);
     host.setCallListener([this](const HostMethod& method, ScriptedHost::Arguments arguments) {
       if (std::string_view(method.name) != "SendRequest") return;
       const auto text = [&](int index) { return HostResult::of(arguments[index]).asString("-"); };
@@ -70,11 +70,11 @@ class InboxTest : public test::PopupScreenTest {
 
   std::string deletions() {
     std::string bodies;
-    for (const test::Request& each : backend.getServer().getRequests()) bodies += each.body;
+    for (const dev::Request& each : backend.getServer().getRequests()) bodies += each.body;
     return bodies;
   }
 
-  test::LoopbackBackend backend;
+  dev::LoopbackBackend backend;
   RefPtr<puzzle::FacebookMessagesPopup> inbox = puzzle::FacebookMessagesPopup::Create(screen);
   std::vector<std::string> answers;
 };

@@ -31,14 +31,24 @@ Bot::Bot(Session& session)
 }
 
 void Bot::playLevel(Style style) {
-  while (waitForCannon()) {
-    if (const std::string flaw = findBoardFlaw(*screen); !flaw.empty()) throw PlayFault(flaw);
-    if (style == Style::Win) {
-      takeBestShot();
-    } else {
-      shoot(ShotPlanner(*screen).worstShot(screen->GetMyBall()->GetColor()).angle);
-    }
+  while (waitForCannon()) takeTurn(style);
+}
+
+void Bot::playShots(Style style, int count) {
+  const auto isDecided = [this] { return screen->GetArcadeMode()->IsGameOver() || hasLevelEnded(); };
+  for (; count > 0; --count) {
+    session.waitUntil([&] { return isDecided() || canShoot(); }, kLongestTurn);
+    if (isDecided() || !waitForCannon()) return;
+    takeTurn(style);
   }
+}
+
+void Bot::takeTurn(Style style) {
+  if (const std::string flaw = findBoardFlaw(*screen); !flaw.empty()) throw PlayFault(flaw);
+  // A boost that somebody else has armed can be neither swapped nor replaced.
+  if (screen->GetArcadeMode()->GetCurrentBoost() != kNoBoost) return shoot(0);
+  if (style == Style::Win) return takeBestShot();
+  shoot(ShotPlanner(*screen).worstShot(screen->GetMyBall()->GetColor()).angle);
 }
 
 bool Bot::hasLevelEnded() const {

@@ -30,6 +30,8 @@ class Bot {
 
   /// Until the level is won and its bonus is over, or its budget is spent.
   void playLevel(Style style);
+  /// At most that many. It returns as soon as the last has left, or the level is decided.
+  void playShots(Style style, int count);
   int getShotCount() const { return shots; }
 
   /// False when the level has ended instead.
@@ -42,6 +44,7 @@ class Bot {
 
  private:
   bool hasLevelEnded() const;
+  void takeTurn(Style style);
   void swap();
   void arm(BoostTypes kind);
 

@@ -7,9 +7,9 @@
 
 #include "Classes/services/online/OnlineRecords.h"
 #include "engine/core/Value.h"
-#include "tests/support/LoopbackServer.h"
+#include "tools/dev/backend/LoopbackServer.h"
 
-namespace test {
+namespace dev {
 
 /// The bytes of a PNG file of one colour.
 std::string makePng(int side);
@@ -73,4 +73,4 @@ class LoopbackBackend {
   LoopbackServer server_;
 };
 
-}  // namespace test
+}  // namespace dev

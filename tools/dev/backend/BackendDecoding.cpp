@@ -1,4 +1,4 @@
-#include "tests/support/BackendDecoding.h"
+#include "tools/dev/backend/BackendDecoding.h"
 
 #include <zlib.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-namespace test {
+namespace dev {
 namespace {
 
 constexpr std::size_t kMaxBodySize = 1 << 20;
@@ -63,4 +63,4 @@ std::string decryptToken(const std::string& text, const std::string& key) {
   return {reinterpret_cast<const char*>(block.data()), length};
 }
 
-}  // namespace test
+}  // namespace dev

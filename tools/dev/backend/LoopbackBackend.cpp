@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackBackend.h"
+#include "tools/dev/backend/LoopbackBackend.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,12 +8,12 @@
 #include "engine/core/Json.h"
 #include "engine/host/Deployment.h"
 #include "engine/render/Image.h"
-#include "tests/support/BackendDecoding.h"
 #include "tools/dev/TemporaryDirectory.h"
+#include "tools/dev/backend/BackendDecoding.h"
 
 using namespace engine;
 
-namespace test {
+namespace dev {
 namespace {
 
 constexpr int kBadRequest = 400;
@@ -34,7 +34,7 @@ Reply toReply(const Value& answer) {
 }  // namespace
 
 std::string makePng(int side) {
-  const dev::TemporaryDirectory directory;
+  const TemporaryDirectory directory;
   const std::string file = directory.getFile("picture.png");
   return Image(side, side, {40, 170, 200, 255}).savePng(file) ? FileUtils::readFile(file).value() : "";
 }
@@ -51,7 +51,7 @@ std::string LoopbackBackend::getConfig() const {
 }
 
 void LoopbackBackend::deploy() const {
-  Deployment::getInstance()->load(dev::TemporaryDirectory().writeFile("config.json", getConfig()));
+  Deployment::getInstance()->load(TemporaryDirectory().writeFile("config.json", getConfig()));
 }
 
 BackendState LoopbackBackend::getState() const {
@@ -151,4 +151,4 @@ Value LoopbackBackend::confirmTickets(const Array& ids) {
   return Dictionary{};
 }
 
-}  // namespace test
+}  // namespace dev

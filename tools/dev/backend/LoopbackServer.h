@@ -13,7 +13,7 @@ namespace httplib {
 class Server;
 }
 
-namespace test {
+namespace dev {
 
 struct Request {
   std::string method;
@@ -69,7 +69,4 @@ class LoopbackServer {
   std::thread thread_;
 };
 
-/// Steps the engine until no request is under way.
-void finishRequests();
-
-}  // namespace test
+}  // namespace dev

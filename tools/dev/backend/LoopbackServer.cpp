@@ -1,13 +1,10 @@
-#include "tests/support/LoopbackServer.h"
+#include "tools/dev/backend/LoopbackServer.h"
 
 #include <httplib.h>
 
 #include <algorithm>
 
-#include "engine/net/HttpClient.h"
-#include "engine/scene/Director.h"
-
-namespace test {
+namespace dev {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
@@ -116,11 +113,4 @@ Reply LoopbackServer::answer(const Request& request) {
   return handler_(request);
 }
 
-void finishRequests() {
-  while (engine::HttpClient::getInstance()->isBusy()) {
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-    engine::Director::getInstance()->step(0);
-  }
-}
-
-}  // namespace test
+}  // namespace dev

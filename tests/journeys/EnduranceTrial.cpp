@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
+
+#include "engine/core/Format.h"
+#include "engine/core/Ref.h"
+#include "tests/support/TrialSize.h"
+#include "tools/dev/Script.h"
+#include "tools/dev/Session.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr test::TrialSize kLevels{.full = 200, .usual = 60, .sanitized = 12};
+
+struct Footprint {
+  std::size_t objects;
+  /// Nothing under the sanitizers, which have their own allocator.
+  std::size_t heapBytes;
+};
+
+/// Always at the foot of the map, whose pages come and go with the scrolling.
+Footprint measure(dev::Session& session) {
+  dev::runScript(session, "tap level 1\nrecover\nwait 60\ndraw");
+  const struct mallinfo2 heap = mallinfo2();
+  return {static_cast<std::size_t>(Ref::getLiveCount()), heap.uordblks + heap.hblkhd};
+}
+
+TEST(EnduranceTrial, LevelAfterLevelByWayOfTheMapLeavesNothingBehind) {
+  constexpr int kFirstFew = 10;
+  dev::Session session({.saves = false});
+  dev::runScript(session, format("progress %d\nframe 0.125\nwatch\nrecover", kLevels.get()));
+  Footprint settled{};
+  for (int level = 1; level <= kLevels.get(); ++level) {
+    dev::runScript(session,
+                   format("start %d\ndraw\nautoplay %s\ndraw\nrecover", level, level % 4 ? "win" : "lose"));
+    if (level == kFirstFew) settled = measure(session);
+    if (level % 10 == 0) {
+      auto f = measure(session);
+      printf("%d %zu %zu\n", level, f.objects, f.heapBytes);
+    }  // DBG
+  }
+  const Footprint last = measure(session);
+  EXPECT_LE(last.objects, settled.objects + 50);
+  EXPECT_LE(last.heapBytes, settled.heapBytes + 1'000'000);
+}
+
+}  // namespace
