@@ -42,7 +42,8 @@ TEST(Monkey, NoticesLossesAndLockUps) {
   dev::runScript(session, "setting coins 0");
   InputDispatcher::getInstance()->setEnabled(false);
   EXPECT_THAT(running("recover"), failsWith("locked up"));
-  EXPECT_THAT(running("setting stars_level_2 2"), failsWith("stars of level 3 fell from 3 to 2"));
+  InputDispatcher::getInstance()->setEnabled(true);
+  EXPECT_THAT(running("setting stars_level_2 2\nrecover"), failsWith("stars of level 3 fell from 3 to 2"));
 }
 
 }  // namespace

@@ -96,6 +96,11 @@ std::vector<std::string> openPopups() {
   return layouts;
 }
 
+std::string currentPlace() {
+  const std::vector<std::string> popups = openPopups();
+  return popups.empty() ? currentScreen() : popups.back();
+}
+
 std::optional<Vec2> findTouchPoint(const Node& button) {
   if (!InputDispatcher::getInstance()->isAcceptingInput() || !isTouchable(button)) return std::nullopt;
   const Rect seen = button.getWorldBoundingBox().intersection({{}, visibleSize()});

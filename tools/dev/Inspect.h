@@ -24,6 +24,8 @@ struct Button {
 std::string currentScreen();
 /// The layouts of the open popups.
 std::vector<std::string> openPopups();
+/// The topmost open popup, or else the screen.
+std::string currentPlace();
 /// The named widgets and menu items that a finger can reach now, front to back.
 std::vector<Button> reachableButtons();
 std::optional<engine::Vec2> findButton(const std::string& name);

@@ -84,8 +84,11 @@ void ArcadeLevelLayer::recordOutcome() {
 void ArcadeLevelLayer::gameEndPopup() {
   if (!resultPopup) return PopToLevelsMap();
   const int level = currentLevel();
+  const int score = arcadeMode->GetScore();
+  // Bubbles may have landed, and scored, behind the rating prompt.
+  if (levelWon) progress::keepIfBetter(level, score, StarScores(*levelDefinition).starsFor(score));
   resultPopup->fill({.level = level,
-                     .score = arcadeMode->GetScore(),
+                     .score = score,
                      .starScores = StarScores(*levelDefinition),
                      .won = levelWon,
                      .hasNextLevel = !isLastLevel,

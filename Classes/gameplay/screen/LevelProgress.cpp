@@ -59,13 +59,20 @@ void recordWin(int level, int score, int stars) {
   Analytics::getInstance()->trackEventAppsFlyerLevel(index, score);
   EaseMechanism::getInstance()->ReportWin(index);
 
+  const bool firstWin = SharedMembers::getInstance()->GetLevelsStars(index) == FBUserDefault::kNeverPlayed;
+  if (!keepIfBetter(level, score, stars)) return;
+  if (firstWin) markFirstCompletion(level, score);
+  markImprovement(level);
+}
+
+bool keepIfBetter(int level, int score, int stars) {
+  const int index = level - 1;
   const int bestScore = SharedMembers::getInstance()->GetLevelsScores(index);
   const int bestStars = SharedMembers::getInstance()->GetLevelsStars(index);
-  if (score <= bestScore && stars <= bestStars) return;
+  if (score <= bestScore && stars <= bestStars) return false;
   FBUserDefault::getInstance()->setLevelScore(index, std::max(score, bestScore));
-  if (bestStars == FBUserDefault::kNeverPlayed) markFirstCompletion(level, score);
-  markImprovement(level);
   FBUserDefault::getInstance()->setLevelStars(index, std::max(stars, bestStars));
+  return true;
 }
 
 void recordLoss(int level) {

@@ -8,6 +8,8 @@ namespace puzzle::progress {
 void recordStart(int level);
 /// Keeps the better score and the better stars, and marks the first-time events of a win.
 void recordWin(int level, int score, int stars);
+/// Only keeps them. Returns whether either was better.
+bool keepIfBetter(int level, int score, int stars);
 void recordLoss(int level);
 
 /// Reports a won level to the game services.

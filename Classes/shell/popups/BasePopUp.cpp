@@ -153,7 +153,7 @@ void BasePopUp::SetHiddenPosition(Vec2 position) {
 // The player's input.
 
 bool BasePopUp::letsWidgetsTakeTouches() const {
-  return open && !closing && WidgetLayer::letsWidgetsTakeTouches();
+  return open && !closing && !steppedAside && WidgetLayer::letsWidgetsTakeTouches();
 }
 
 void BasePopUp::onKeyReleased(Key key) {

@@ -32,7 +32,8 @@ struct PopupOptions {
 /// Base of every dialog: a layout fitted to the screen that dims what lies behind it, moves in and out, and
 /// is closed by its close button or the back key. The popup's position is where the layout's middle lies.
 ///
-/// From the start of a close it ignores the player, so no choice can be made twice.
+/// From the start of a close it ignores the player, so no choice can be made twice; likewise while it steps
+/// aside.
 class BasePopUp : public engine::WidgetLayer {
  public:
   using Callback = std::function<void()>;

@@ -248,8 +248,10 @@ TEST_F(LevelEnd, TheRatingPromptComesAfterTheWinIsSavedAndThenRestsForThreeHours
   start({.winnable = true, .number = 5, .moves = 1});
   winAndWaitFor("rate_us");
   EXPECT_GT(store().getLevelScore(4), 0);
+  rules().AddScore(70);  // As the last bubbles of a large drop do.
   session.tap("later_btn");
   waitForPopup("win_game");
+  EXPECT_EQ(textOf("score_font"), std::to_string(store().getLevelScore(4)));
 
   start({.winnable = true, .number = 7, .moves = 1});
   winAndWaitFor("win_game");

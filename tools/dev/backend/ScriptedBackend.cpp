@@ -1,6 +1,7 @@
 #include "tools/dev/backend/ScriptedBackend.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Format.h"

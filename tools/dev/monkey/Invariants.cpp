@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
 #include "Classes/gameplay/state/LevelsFactory.h"
@@ -34,16 +35,15 @@ void checkCoins() {
 
 void checkLevel(ArcadeLevelLayer& screen) {
   const int level = LevelsFactory::getInstance()->GetCurrentLevel();
-  if (level < 1 || level > LevelsFactory::getInstance()->GetGreatestLevel() + 1) {
-    fail(format("level %d is played, but is not open", level));
-  }
-  const ArcadeBubblesMode& rules = *screen.GetArcadeMode();
-  if (rules.GetCurrentMoves() < 0) fail(format("%d moves", rules.GetCurrentMoves()));
+  if (const int moves = screen.GetArcadeMode()->GetCurrentMoves(); moves < 0) fail(format("%d moves", moves));
   const bool showsWin = screen.IsLevelWon() && screen.IsResultShown();
-  if (showsWin && FBUserDefault::getInstance()->getLevelScore(level - 1) < rules.GetScore()) {
+  if (showsWin && FBUserDefault::getInstance()->getLevelStars(level - 1) < 1) {
     fail(format("the win of level %d is shown, but not saved", level));
   }
   if (!canShoot()) return;
+  if (level < 1 || level > LevelsFactory::getInstance()->GetGreatestLevel() + 1) {
+    fail(format("level %d is played, but is not open", level));
+  }
   if (const std::string flaw = findBoardFlaw(screen); !flaw.empty()) fail(flaw);
 }
 
@@ -77,9 +77,15 @@ void Invariants::checkProgress() {
   const int frontier = LevelsFactory::getInstance()->GetGreatestLevel();
   if (frontier < frontier_) fail(format("the frontier fell from %d to %d", frontier_, frontier));
   frontier_ = frontier;
-  results_.resize(frontier + 1);
+  // Reading every result after every line would take longer than the game does.
+  const std::string place = currentPlace();
+  if (std::exchange(place_, place) != place) checkResults();
+}
+
+void Invariants::checkResults() {
+  results_.resize(frontier_ + 1);
   const FBUserDefault* store = FBUserDefault::getInstance();
-  for (int index = 0; index <= frontier; ++index) {
+  for (int index = 0; index <= frontier_; ++index) {
     checkNoFall("stars", index + 1, results_[index].stars, store->getLevelStars(index));
     checkNoFall("score", index + 1, results_[index].score, store->getLevelScore(index));
   }

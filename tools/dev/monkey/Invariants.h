@@ -23,12 +23,14 @@ class Invariants {
 
   void checkLog();
   void checkProgress();
+  void checkResults();
   void checkQuitting();
 
   std::mutex logMutex_;
   std::string firstError_;
   /// By level index, for the levels up to the frontier.
   std::vector<Result> results_;
+  std::string place_;
   int frontier_ = 0;
   bool mayQuit_ = false;
 };

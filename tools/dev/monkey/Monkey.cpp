@@ -23,11 +23,6 @@ bool hasQuit() {
   return Director::getInstance()->hasQuit();
 }
 
-std::string currentPlace() {
-  const std::vector<std::string> popups = openPopups();
-  return popups.empty() ? currentScreen() : popups.back();
-}
-
 /// Buttons that end a level or a launch would otherwise leave no time for anything else.
 float appealOf(const std::string& button) {
   if (button == "exit_btn") return 0.02f;
