@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <algorithm>
-
+#include "Classes/services/storage/FBUserDefault.h"
 #include "engine/core/Format.h"
 #include "engine/core/Ref.h"
 #include "tests/support/TrialSize.h"
@@ -30,21 +29,22 @@ Footprint measure(dev::Session& session) {
 
 TEST(EnduranceTrial, LevelAfterLevelByWayOfTheMapLeavesNothingBehind) {
   constexpr int kFirstFew = 10;
+  constexpr std::size_t kHeapSlack = 1 << 20;
   dev::Session session({.saves = false});
-  dev::runScript(session, format("progress %d\nframe 0.125\nwatch\nrecover", kLevels.get()));
+  session.launch();
+  // Every star is there from the start, since a new one is a new sprite on the map.
+  for (int index = 0; index < kLevels.get(); ++index)
+    FBUserDefault::getInstance()->storeLevelResult(index, 3, 1);
+  dev::runScript(session, "frame 0.125\nwatch\nrecover");
   Footprint settled{};
   for (int level = 1; level <= kLevels.get(); ++level) {
     dev::runScript(session,
                    format("start %d\ndraw\nautoplay %s\ndraw\nrecover", level, level % 4 ? "win" : "lose"));
     if (level == kFirstFew) settled = measure(session);
-    if (level % 10 == 0) {
-      auto f = measure(session);
-      printf("%d %zu %zu\n", level, f.objects, f.heapBytes);
-    }  // DBG
   }
   const Footprint last = measure(session);
-  EXPECT_LE(last.objects, settled.objects + 50);
-  EXPECT_LE(last.heapBytes, settled.heapBytes + 1'000'000);
+  EXPECT_LE(last.objects, settled.objects);
+  EXPECT_LE(last.heapBytes, settled.heapBytes + kHeapSlack);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
 #include "tools/dev/Inspect.h"
 #include "tools/dev/bot/BoardCheck.h"
 
@@ -30,7 +31,9 @@ void checkNoFall(const char* what, int level, int& before, int now) {
 }
 
 void checkCoins() {
-  if (const int coins = Wallet::getInstance()->GetCoinsCount(); coins < 0) fail(format("%d coins", coins));
+  // The wallet would hide a debt.
+  if (const int coins = Settings::getInstance()->getInt(Wallet::kCoinsKey); coins < 0)
+    fail(format("%d coins", coins));
 }
 
 void checkLevel(ArcadeLevelLayer& screen) {
