@@ -250,6 +250,7 @@ class ArcadeLevelLayer : public LevelLayer,
   void createOptionsPopup();
 
   // ArcadeLevelLayerEnd.cpp
+  void handOverWin(bool noPromotionAd);
   void ClosedOpenedPopups();
   void ShowMoreLevelPopup();
   void offerVideo();
@@ -262,6 +263,8 @@ class ArcadeLevelLayer : public LevelLayer,
 
   // ArcadeLevelLayerResult.cpp
   void CreatePostlevelPopup();
+  int starsEarned() const;
+  void secureWin() const;
   void recordOutcome();
   void showFriendsIfLoggedIn();
   void ReplayLevelClicked();

@@ -65,6 +65,7 @@ void setListening(BasePopUp* popup, bool listening) {
 }  // namespace
 
 void ArcadeLevelLayer::RunWinAnimations() {
+  secureWin();
   addAttemptEffect(banners::createLevelCleared([this] { ShowMoreLevelPopup(); }), kPopupZ);
   playSound(SharedFiles::getInstance()->GetBubbleClearSound());
   ClosedOpenedPopups();
@@ -91,22 +92,23 @@ void ArcadeLevelLayer::ClosedOpenedPopups() {
 }
 
 void ArcadeLevelLayer::OnGameEnd(bool won, EOnGameEndReason reason) {
+  if (IsContinueOffered() && !won) return;
   levelWon = won && currentScore >= levelDefinition->GetStar1Score();
-  const bool promotionShown = askForPromotions(levelWon);
+  const bool noPromotionAd = !askForPromotions(levelWon);
   const char* outcome = levelWon ? "Won" : "Lost";
   Analytics::getInstance()->trackEvent(outcome, "Stats", "Moves", movesLeft);
   Analytics::getInstance()->trackEvent(outcome, "Stats", "Score", arcadeMode->GetScore());
 
-  if (levelWon) {
-    runAction(act::sequence(act::delay(isLastLevel ? kLastLevelPause : 0), act::call([this, promotionShown] {
-                              promotionShown ? openGameEndPopup() : OnGameOverAnimEnd();
-                            })));
-    return;
-  }
-  if (IsContinueOffered()) return;
+  if (levelWon) return handOverWin(noPromotionAd);
   ClosedOpenedPopups();
   endReason = reason;
   reason == EOnGameEndReason::kFailed ? ShowLevelFailed(reason) : ShowPurchaseEndPopup(reason);
+}
+
+void ArcadeLevelLayer::handOverWin(bool noPromotionAd) {
+  secureWin();  // Now with its bonus.
+  const auto goOn = [this, noPromotionAd] { noPromotionAd ? OnGameOverAnimEnd() : openGameEndPopup(); };
+  runAction(act::sequence(act::delay(isLastLevel ? kLastLevelPause : 0), act::call(goOn)));
 }
 
 void ArcadeLevelLayer::ShowPurchaseEndPopup(EOnGameEndReason reason) {

@@ -71,11 +71,19 @@ bool ArcadeLevelLayer::IsResultShown() const {
   return resultPopup && resultPopup->IsOpen() && !resultPopup->IsClosing();
 }
 
+int ArcadeLevelLayer::starsEarned() const {
+  return StarScores(*levelDefinition).starsFor(arcadeMode->GetScore());
+}
+
+void ArcadeLevelLayer::secureWin() const {
+  progress::secureWin(currentLevel(), arcadeMode->GetScore(), starsEarned());
+}
+
 void ArcadeLevelLayer::recordOutcome() {
   const int level = currentLevel();
   SharedMembers::getInstance()->SetDidLastWin(levelWon);
   if (!levelWon) return progress::recordLoss(level);
-  const int stars = StarScores(*levelDefinition).starsFor(arcadeMode->GetScore());
+  const int stars = starsEarned();
   progress::recordWin(level, arcadeMode->GetScore(), stars);
   progress::checkAchieves(level);
   Analytics::getInstance()->trackEvent("Won", "Stats", "Stars", stars);
@@ -172,7 +180,7 @@ void ArcadeLevelLayer::BragClicked() {
     return;
   }
   const int score = arcadeMode->GetScore();
-  const int stars = std::max(StarScores(*levelDefinition).starsFor(score), 1);
+  const int stars = std::max(starsEarned(), 1);
   BubblesClient::getInstance()->fbShare(format("I earned %d stars in level %d!", stars, currentLevel()),
                                         format("My score is %d! Can you do better? Play Zindle Moor", score),
                                         Deployment::getInstance()->sharePictureUrl,

@@ -54,6 +54,14 @@ void recordStart(int level) {
   markFirstTime(kFteStartedAnyLevel);
 }
 
+void secureWin(int level, int score, int stars) {
+  const int index = level - 1;
+  auto* store = FBUserDefault::getInstance();
+  EaseMechanism::getInstance()->ReportWin(index);
+  store->storeLevelResult(index, std::max(stars, store->getLevelStars(index)),
+                          std::max(score, store->getLevelScore(index)));
+}
+
 void recordWin(int level, int score, int stars) {
   const int index = level - 1;
   Analytics::getInstance()->trackEventAppsFlyerLevel(index, score);

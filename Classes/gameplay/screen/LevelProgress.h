@@ -6,6 +6,9 @@ namespace puzzle::progress {
 
 /// Marks the first-time events of a level's start.
 void recordStart(int level);
+/// Saves a win that is still being celebrated, for a player who closes the game before the result. The
+/// running game does not see it, so `recordWin` still finds the level as it was.
+void secureWin(int level, int score, int stars);
 /// Keeps the better score and the better stars, and marks the first-time events of a win.
 void recordWin(int level, int score, int stars);
 /// Only keeps them. Returns whether either was better.

@@ -59,6 +59,21 @@ TEST_F(LevelEnd, AWinIsShownAndStoredWithItsCoinGift) {
   EXPECT_EQ(coins(), 35);
 }
 
+TEST_F(LevelEnd, AWinIsSavedBeforeItsBonusAndTheBonusBeforeTheLastLevelsPause) {
+  settings().setInt("lost_levels_count", 3);
+  SharedMembers::getInstance()->SetUserGreatestLevel(399);
+  start({.winnable = true, .number = 400, .moves = 5});
+  shoot();
+  ASSERT_TRUE(session.waitUntil([&] { return rules().IsGameOver(); }));
+  EXPECT_EQ(store().getLevelScore(399), rules().GetScore());
+  EXPECT_EQ(store().getLevelStars(399), 1);
+  EXPECT_EQ(settings().getInt("lost_levels_count"), 0);
+
+  ASSERT_TRUE(session.waitUntil([&] { return screen->IsLevelWon(); }));
+  EXPECT_EQ(store().getLevelScore(399), rules().GetScore());
+  EXPECT_EQ(store().getLevelStars(399), 2);
+}
+
 TEST_F(LevelEnd, TheBestScoreAndTheBestStarsAreEachKept) {
   progress::recordWin(1, 900, 3);
   progress::recordWin(1, 1200, 1);
@@ -67,6 +82,7 @@ TEST_F(LevelEnd, TheBestScoreAndTheBestStarsAreEachKept) {
 
   progress::recordWin(2, 1200, 1);
   progress::recordWin(2, 900, 2);
+  progress::secureWin(2, 100, 1);
   EXPECT_EQ(store().getLevelStars(1), 2);
   EXPECT_EQ(store().getLevelScore(1), 1200);
 }
