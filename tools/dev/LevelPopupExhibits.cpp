@@ -5,6 +5,7 @@
 #include "Classes/gameplay/screen/popups/RewardPopups.h"
 #include "Classes/shell/popups/BasePopUp.h"
 #include "tools/dev/Session.h"
+#include "tools/dev/bot/Bot.h"
 
 using namespace puzzle;
 
@@ -30,6 +31,8 @@ constexpr std::pair<const char*, void (*)(Screen&)> kPopups[]{
     {"gift-bomb", [](Screen& s) { showGift(s, BoostTypes::Bomb); }},
     {"gift-magic", [](Screen& s) { showGift(s, BoostTypes::Magic); }},
     {"boost-unlocked", [](Screen& s) { s.OpenBoostUnlockPopupInLevel(BoostTypes::Fireball, {}); }},
+    {"offer-time", [](Screen& s) { s.OnGameEnd(false, EOnGameEndReason::kOutOfTime); }},
+    {"offer-laser", [](Screen& s) { s.OnGameEnd(false, EOnGameEndReason::kLaser); }},
     {"level-options", [](Screen& s) { s.OptionsMenu(); }},
     {"level-how-to", [](Screen& s) { s.ShowHowTo(); }},
     {"lesson-bomb", [](Screen& s) { showLesson(s, Screen::kCottonCandyLesson); }},
@@ -47,6 +50,11 @@ void addLevelPopupExhibits(Exhibits& exhibits) {
       session.wait(1);
     };
   }
+  exhibits["win-bonus"] = [](Session& session) {
+    session.enterLevel(1);
+    Bot bot(session);
+    while (bot.waitForCannon()) bot.takeBestShot();
+  };
 }
 
 }  // namespace dev

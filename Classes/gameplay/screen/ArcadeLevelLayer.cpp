@@ -182,6 +182,7 @@ void ArcadeLevelLayer::startAttempt() {
   isLastLevel = level == LevelsFactory::kLastLevel;
   currentStars = dollsFreed = videosWatched = 0;
   messageShown = targetFinalUpdateDone = levelWon = false;
+  aimDotColour = Ball::GetColor(myBall);  // As the dots were tinted when the colours were dealt.
   Lantern::forgetDueHints();
   repositionLanterns();
   showExtraShotsButton(false);

@@ -1,5 +1,7 @@
 // From the rules' verdict to the result popup: the banners, the continue offer and the rating prompt.
 
+#include <algorithm>
+
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
 #include "Classes/gameplay/screen/hud/LevelBanners.h"
@@ -42,7 +44,6 @@ struct Continuation {
 constexpr Continuation kForCoins{5, 10};
 constexpr Continuation kForVideo{3, 5};
 constexpr int kVideosPerAttempt = 3;
-constexpr int kCoinsBarTag = 4313;
 /// Time for the banner that follows the last level.
 constexpr float kLastLevelPause = 1.3f;
 
@@ -55,6 +56,32 @@ bool askForPromotions(bool won) {
     if (promotion->hasAdForUnit(unit) && promotion->adForUnit(unit, true, ad)) delivered = true;
   }
   return delivered;
+}
+
+/// The layout offers moves, which would not help with these.
+struct OtherOffer {
+  EOnGameEndReason reason;
+  const char* title;
+  const char* picture;
+  const char* forCoins;
+  const char* forVideo;
+};
+
+constexpr OtherOffer kOtherOffers[]{
+    {EOnGameEndReason::kOutOfTime, "Out of time", "ui_continue_time.png",
+     "Keep going with 10 more seconds and a free fireball!", "Watch a video for 5 more seconds"},
+    {EOnGameEndReason::kLaser, "Zapped!", "ui_continue_laser.png",
+     "Push the bubbles back and get a free fireball!", "Watch a video for a smaller push"},
+};
+
+void describeOffer(BasePopUp* popup, EOnGameEndReason reason) {
+  ui::setNumber(popup, "price_font", Wallet::getInstance()->GetProductPrice(EPurchaseProduct::OutOfMoves));
+  const OtherOffer* offer = std::ranges::find(kOtherOffers, reason, &OtherOffer::reason);
+  if (offer == std::end(kOtherOffers)) return;
+  ui::setText(popup, "title", offer->title);
+  ui::setImage(popup, "offer_img", offer->picture);
+  ui::setText(popup, "offer_txt", offer->forCoins);
+  ui::setText(popup, "watch_ads_txt", offer->forVideo);
 }
 
 void setListening(BasePopUp* popup, bool listening) {
@@ -122,6 +149,7 @@ void ArcadeLevelLayer::ShowPurchaseEndPopup(EOnGameEndReason reason) {
   if (!continuePopup) return ShowLevelFailed(reason);
   continuePopup->SetHiddenPosition(continuePopup->GetCentrePosition() - visibleSize().at(0, 1));
   addChild(continuePopup, kPopupZ);
+  describeOffer(continuePopup, reason);
   ui::onClick(continuePopup, "outof_buy_btn", [this] { OutOfMovesPurchase(); });
   if (VideoAds::getInstance()->canShow() && videosWatched < kVideosPerAttempt) offerVideo();
 
@@ -129,6 +157,7 @@ void ArcadeLevelLayer::ShowPurchaseEndPopup(EOnGameEndReason reason) {
   PopUpManager::getInstance()->Push(ELayersType::Level, continuePopup);
   OnPopUpOpened();
   CreateCoinsBar();
+  coinsBar->keepClear(*continuePopup);
   coinsBar->slideIn();
 }
 
@@ -137,7 +166,7 @@ bool ArcadeLevelLayer::IsContinueOffered() const {
 }
 
 void ArcadeLevelLayer::CreateCoinsBar() {
-  if (!coinsBar) coinsBar = CoinBar::create(this, kCoinsBarTag);
+  if (!coinsBar) coinsBar = CoinBar::create(this, CoinBar::kOfferTag);
 }
 
 void ArcadeLevelLayer::OnCoinsCountChanged(Wallet* /*wallet*/, const int& count) {

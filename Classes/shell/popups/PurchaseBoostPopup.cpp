@@ -58,7 +58,8 @@ void PurchaseBoostPopup::setUpShop() {
   showProduct();
   ui::onClick(this, kBuyButton, [this] { PurchaseButtonClicked(); });
   BeforePurchasingAction(kBuyButton);
-  if (!CoinBar::find(GetScreen())) CoinBar::create(GetScreen());
+  const CoinBar* bar = CoinBar::find(GetScreen());
+  (bar ? bar : CoinBar::create(GetScreen()))->keepClear(*this);
 }
 
 void PurchaseBoostPopup::showProduct() {

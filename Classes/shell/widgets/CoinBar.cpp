@@ -1,5 +1,8 @@
 #include "Classes/shell/widgets/CoinBar.h"
 
+#include <algorithm>
+
+#include "Classes/shell/popups/BasePopUp.h"
 #include "Classes/shell/wallet/Wallet.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -51,6 +54,18 @@ void CoinBar::setCount(int coins) {
   // A long number gets smaller, where it would run under the coin.
   if (const float width = room.width * 0.55f; label->getBoundingBox().size.width > width)
     label->scaleToWidth(width);
+}
+
+void CoinBar::keepClear(const BasePopUp& popup) const {
+  Node* layout = popup.GetRoot();
+  const Size barSize = getBoundingBox().size;
+  const Rect bar(getPlace(kInView) - barSize.center(), barSize);
+  const Rect box = layout->getBoundingBox();
+  if (!bar.intersects({box.origin + popup.GetCentrePosition(), box.size})) return;
+
+  const float height = std::min(box.size.height, bar.minY());
+  layout->scaleToHeight(height);
+  layout->setPositionY(bar.minY() - height / 2 - popup.GetCentrePosition().y);
 }
 
 void CoinBar::slideIn() {

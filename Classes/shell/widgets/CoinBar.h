@@ -2,6 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
+class BasePopUp;
+
 namespace engine {
 class Label;
 }
@@ -12,6 +14,8 @@ class CoinBar : public engine::Sprite {
  public:
   /// The bar that the boost shops of one screen share.
   static constexpr int kShopTag = 4311;
+  /// The bar of the level screen's continue offer.
+  static constexpr int kOfferTag = 4313;
 
   /// Adds a bar with the current balance to `parent`, in front of the popups.
   static CoinBar* create(engine::Node* parent, int tag = kShopTag);
@@ -19,6 +23,8 @@ class CoinBar : public engine::Sprite {
   static CoinBar* find(const engine::Node* parent, int tag = kShopTag);
 
   void setCount(int coins);
+  /// Lowers the popup's layout, and shrinks it if need be, where a squat window would put it under the bar.
+  void keepClear(const BasePopUp& popup) const;
   /// Also shows the current balance.
   void slideIn();
   void slideOut();

@@ -104,7 +104,7 @@ def build(out):
     out.picture(
         "out_of_popup.png",
         banner(
-            "Out of moves",
+            "Not this time",
             92,
             MOONLIGHT,
             NIGHT_SILK,

@@ -5,6 +5,8 @@
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/levels/RandomLevelInitializer.h"
+#include "engine/ui/Lookup.h"
+#include "engine/ui/TextWidget.h"
 #include "tools/dev/BoardExhibits.h"
 #include "tools/dev/Inspect.h"
 #include "tools/dev/Session.h"
@@ -122,6 +124,8 @@ TEST_F(BouncingLevel, TheLaserEndsItAContinuePushesBackAndAReplayStartsAnew) {
     EXPECT_NEAR(room(), 0, 0.02f);
   };
   sinkToTheOffer();
+  EXPECT_EQ(engine::ui::find<engine::TextWidget>(screen->findByName("out_of_bubbles"), "title")->getText(),
+            "Zapped!");
   session.tap("outof_buy_btn");
   session.wait(0.7f);
   EXPECT_NEAR(room(), 6.8f, 0.1f);

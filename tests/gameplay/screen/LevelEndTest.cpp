@@ -2,6 +2,8 @@
 #include "Classes/gameplay/screen/hud/TopBar.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/services/storage/FBUserDefault.h"
+#include "Classes/shell/popups/BasePopUp.h"
+#include "Classes/shell/widgets/CoinBar.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/text/Label.h"
 #include "tests/gameplay/screen/LevelScreen.h"
@@ -117,6 +119,15 @@ TEST_F(LevelEnd, CoinsBuyFiveMovesAndAFireballAndNoKeyUndoesThat) {
   EXPECT_EQ(coins(), 14);
 }
 
+TEST_F(LevelEnd, TheOfferShowsThePriceThatItCharges) {
+  session.getHost().setAnswer("getPriceMultiplier", HostValue(1.5));
+  start();
+  runOutOfMoves();
+  EXPECT_EQ(textOf("price_font"), "22");
+  session.tap("outof_buy_btn");
+  EXPECT_EQ(coins(), 8);
+}
+
 TEST_F(LevelEnd, ThreeVideosAreOfferedForEachAttempt) {
   offerVideos(ScriptedHost::Video::Watched);
   start();
@@ -179,6 +190,26 @@ TEST_F(LevelEnd, NothingTakesInputDuringTheLossBanner) {
   EXPECT_TRUE(shows("lost_txt"));
   EXPECT_FALSE(canTap("next_btn"));
   EXPECT_EQ(store().getLevelScore(0), FBUserDefault::kNeverPlayed);
+}
+
+struct SquatWindow : test::LevelScreen {
+  SquatWindow() : LevelScreen({768, 1024}) {}
+};
+
+TEST_F(SquatWindow, TheShopAndTheOfferStandBelowTheCoinBar) {
+  const auto expectClear = [&](const char* name, int barTag) {
+    const Rect popup = ui::find<BasePopUp>(screen, name)->GetRoot()->getWorldBoundingBox();
+    EXPECT_LT(popup.maxY(), screen->getChildByTag(barTag)->getBoundingBox().minY() + 0.5f) << name;
+    EXPECT_GT(popup.minY(), -0.5f) << name;
+  };
+  start();
+  session.tap(kBombLantern);
+  waitForPopup("boost_shop");
+  expectClear("boost_shop", CoinBar::kShopTag);
+  session.tap("x_btn");
+  waitForPlay();
+  runOutOfMoves();
+  expectClear("out_of_bubbles", CoinBar::kOfferTag);
 }
 
 /// The button that is pressed while the deciding shot is in the air.

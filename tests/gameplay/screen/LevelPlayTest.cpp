@@ -68,6 +68,19 @@ TEST_F(LevelPlay, AimDotsShowWhileTheAimIsWithinTheFiringLimit) {
   EXPECT_EQ(rules().GetCurrentMoves(), 20);
 }
 
+TEST_F(LevelPlay, AimDotsHaveTheShootersColourWhateverTheLastAttemptAimedWith) {
+  const auto dotsWhenAimingWith = [&](int colour) {
+    screen->GetMyBall()->SetColor(colour);
+    screen->SetCannonRotation(10);
+    return screen->findByName("laser_dot.png")->getColor();
+  };
+  start();
+  EXPECT_EQ(dotsWhenAimingWith(kGreen), Ball::GetColor(kGreen));
+  screen->newGameButtonClicked();
+  waitForPlay();
+  EXPECT_EQ(dotsWhenAimingWith(kGreen), Ball::GetColor(kGreen));
+}
+
 TEST_F(LevelPlay, AFingerLiftedUnderAPopupDoesNotFire) {
   start();
   session.touchDown(straightUp());

@@ -57,6 +57,9 @@ class LevelScreen : public testing::Test {
   static constexpr const char* kMenuReplay = "lose_win_popup_replay_btn.png";
   static constexpr const char* kExtraShots = "extra_bubble_btn.png";
 
+  explicit LevelScreen(engine::Size window = engine::Director::kDefaultSize)
+      : session({.size = window, .saves = false, .draws = false}) {}
+
   void enter(const LevelPlan& plan = {}) {
     screen = session.enterLevel([plan] { return std::make_unique<PlannedLevel>(plan); }, plan.number);
   }
@@ -122,7 +125,7 @@ class LevelScreen : public testing::Test {
   static engine::Settings& settings() { return *engine::Settings::getInstance(); }
   puzzle::ArcadeBubblesMode& rules() const { return *screen->GetArcadeMode(); }
 
-  dev::Session session{{.saves = false, .draws = false}};
+  dev::Session session;
   puzzle::ArcadeLevelLayer* screen = nullptr;
 };
 
