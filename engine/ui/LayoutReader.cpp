@@ -155,8 +155,7 @@ class TreeBuilder {
 
   Widget* buildRoot(const Value& layout) {
     Dictionary keys = styles_.resolve(layout);
-    keys.erase("kit");
-    keys.erase("styles");
+    for (const char* key : {"kit", "styles", "actions"}) keys.erase(key);
     return build(std::move(keys), nullptr);
   }
 

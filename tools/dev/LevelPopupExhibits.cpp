@@ -4,6 +4,7 @@
 #include "Classes/gameplay/screen/LionTutorialLevelLayer.h"
 #include "Classes/gameplay/screen/popups/RewardPopups.h"
 #include "Classes/shell/popups/BasePopUp.h"
+#include "tools/dev/Inspect.h"
 #include "tools/dev/Session.h"
 #include "tools/dev/bot/Bot.h"
 
@@ -26,6 +27,20 @@ void showLesson(Screen& screen, int kind) {
   screen.SetTutorialState(ETutorialState::kComboLesson);
 }
 
+void showHowToWithMascot(Screen& screen) {
+  screen.ShowHowTo();
+  screen.SetInfoAnimLayout("how_to_play");
+  screen.InfoAnim();
+}
+
+void showWinBonus(Session& session) {
+  const ArcadeBubblesMode* rules = session.enterLevel(1)->GetArcadeMode();
+  Bot bot(session);
+  while (session.waitUntil([rules] { return canShoot() || rules->IsGameOver(); }) && canShoot())
+    bot.takeBestShot();
+  session.wait(3.6f);
+}
+
 constexpr std::pair<const char*, void (*)(Screen&)> kPopups[]{
     {"gift-points", [](Screen& s) { s.FoundGift(); }},
     {"gift-bomb", [](Screen& s) { showGift(s, BoostTypes::Bomb); }},
@@ -35,6 +50,7 @@ constexpr std::pair<const char*, void (*)(Screen&)> kPopups[]{
     {"offer-laser", [](Screen& s) { s.OnGameEnd(false, EOnGameEndReason::kLaser); }},
     {"level-options", [](Screen& s) { s.OptionsMenu(); }},
     {"level-how-to", [](Screen& s) { s.ShowHowTo(); }},
+    {"level-how-to-mascot", showHowToWithMascot},
     {"lesson-bomb", [](Screen& s) { showLesson(s, Screen::kCottonCandyLesson); }},
     {"lesson-fireball", [](Screen& s) { showLesson(s, Screen::kFireballLesson); }},
 };
@@ -50,11 +66,7 @@ void addLevelPopupExhibits(Exhibits& exhibits) {
       session.wait(1);
     };
   }
-  exhibits["win-bonus"] = [](Session& session) {
-    session.enterLevel(1);
-    Bot bot(session);
-    while (bot.waitForCannon()) bot.takeBestShot();
-  };
+  exhibits["win-bonus"] = showWinBonus;
 }
 
 }  // namespace dev

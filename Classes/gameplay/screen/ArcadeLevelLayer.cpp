@@ -180,7 +180,7 @@ void ArcadeLevelLayer::initTopBar() {
 void ArcadeLevelLayer::startAttempt() {
   const int level = LevelsFactory::getInstance()->GetCurrentLevel();
   isLastLevel = level == LevelsFactory::kLastLevel;
-  currentStars = dollsFreed = videosWatched = 0;
+  currentStars = lastDollsFreedShown = videosWatched = 0;
   messageShown = targetFinalUpdateDone = levelWon = false;
   aimDotColour = Ball::GetColor(myBall);  // As the dots were tinted when the colours were dealt.
   Lantern::forgetDueHints();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Classes/gameplay/rules/ArcadeBubblesMode.h"
 #include "Classes/gameplay/rules/ArcadeBubblesModeProtocol.h"
@@ -78,7 +79,7 @@ class ArcadeLevelLayer : public LevelLayer,
   /// These two are of the attempt's end, and of its score so far.
   bool IsLevelWon() const { return levelWon; }
   int GetCurrentStars() const { return currentStars; }
-  int GetDollsFreed() const { return dollsFreed; }
+  int GetDollsFreed() const { return lastDollsFreedShown; }
 
   /// Starts the current level anew. Ignored while the previous replay's board is still rising. It deletes the
   /// rules, so they must not be the caller.
@@ -95,6 +96,9 @@ class ArcadeLevelLayer : public LevelLayer,
   virtual void ShowInfo();
   virtual void ShowHowTo();
   void OptionsMenu();
+  /// Has the mascot point things out in the popup of the layout set here, if the screen has that popup.
+  void InfoAnim();
+  void SetInfoAnimLayout(std::string name) { infoAnimLayout = std::move(name); }
   void OpenPurchase(EPurchaseProduct product) override;
   virtual void OpenBoostUnlockPopupInLevel(BoostTypes kind, std::function<void()> done);
   /// Shares the score on the social network.
@@ -157,6 +161,7 @@ class ArcadeLevelLayer : public LevelLayer,
   void addAttemptEffect(engine::Node* effect, int zOrder);
 
   // Lanterns: ArcadeLevelLayerLanterns.cpp.
+  void forEachLantern(const std::function<void(Lantern&)>& visit) const;
   /// With `again`, `sender` is ignored: the lantern last pressed arms what was just bought for it.
   virtual void OnBoostClicked(engine::MenuItem* sender, bool again);
   /// Opens `boostPopup`, whose product is set.
@@ -181,6 +186,7 @@ class ArcadeLevelLayer : public LevelLayer,
   /// Asks whether to quit.
   virtual void ExitGameMenu();
   virtual void ClosePopUpOpened();
+  void ClosePopUpClosed();
   virtual void YesButtonClicked();
   virtual void NoButtonClicked();
 
@@ -223,9 +229,10 @@ class ArcadeLevelLayer : public LevelLayer,
 
   // ArcadeLevelLayerLanterns.cpp
   void initLanternForLevel();
+  void initLanterns(const std::vector<BoostTypes>& /*kinds*/, const ArcadeBubblesMode::BoostMap& /*boosts*/) {
+  }
   void repositionLanterns();
   ArcadeBubblesMode::BoostMap emptyBoostsInHand();
-  void forEachLantern(const std::function<void(Lantern&)>& visit) const;
   void LanternUpCommon(BoostTypes kind, bool lit);
   void drawCharge(BoostTypes kind, int charge, int fullCharge);
   bool arm(BoostTypes kind, bool free);
@@ -260,12 +267,14 @@ class ArcadeLevelLayer : public LevelLayer,
                      std::function<void()> onClosed);
   void CreateRating();
   void ShowRating();
+  void showFullScreenAd() {}
 
   // ArcadeLevelLayerResult.cpp
   void CreatePostlevelPopup();
   int starsEarned() const;
   void secureWin() const;
   void recordOutcome();
+  void sendAnalytics(bool /*won*/, int /*stars*/) {}
   void showFriendsIfLoggedIn();
   void ReplayLevelClicked();
   void NextLevelClicked();
@@ -292,6 +301,8 @@ class ArcadeLevelLayer : public LevelLayer,
   engine::RefPtr<BasePopUp> ratingPopup;
   engine::RefPtr<PurchaseBoostPopup> purchasePopup;
   engine::RefPtr<ResultPopup> resultPopup;
+  /// Without its extension.
+  std::string infoAnimLayout;
   /// Unlike `quitPopup`, cleared as soon as the player has answered.
   bool quitPopupOpen = false;
 
@@ -306,7 +317,7 @@ class ArcadeLevelLayer : public LevelLayer,
   int currentScore = 0;
   int currentStars = 0;
   int movesLeft = 0;
-  int dollsFreed = 0;
+  int lastDollsFreedShown = 0;
   int videosWatched = 0;
   bool isLastLevel = false;
   bool messageShown = false;

@@ -26,6 +26,7 @@
 #include "Classes/shell/widgets/CoinBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/WeakPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
@@ -82,6 +83,17 @@ void describeOffer(BasePopUp* popup, EOnGameEndReason reason) {
   ui::setImage(popup, "offer_img", offer->picture);
   ui::setText(popup, "offer_txt", offer->forCoins);
   ui::setText(popup, "watch_ads_txt", offer->forVideo);
+}
+
+std::string describeGoal(const LevelInitializer& level) {
+  switch (level.goal) {
+    case EGoal::kReachScore: return format("%d", level.GetReachScore());
+    case EGoal::kClearScreen: return "Clear Screen";
+    case EGoal::kClearIce: return "Clear Ice";
+    case EGoal::kClearColor: return format("Clear Color %d", level.clearColor);
+    case EGoal::kSaveDolls: return "Save babies";
+  }
+  return {};
 }
 
 void setListening(BasePopUp* popup, bool listening) {
@@ -276,6 +288,7 @@ void ArcadeLevelLayer::ShowRating() {
 
 void ArcadeLevelLayer::GameEnded() {
   const int level = LevelsFactory::getInstance()->GetCurrentLevel();
+  logDebug("level %d ended, goal: %s", level, describeGoal(*levelDefinition).c_str());
   auto* easing = EaseLevels::getInstance();
   levelWon ? easing->OnWinLevel(level) : easing->OnLoseLevel(level, endReason);
 }

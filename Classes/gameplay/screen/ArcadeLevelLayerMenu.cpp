@@ -17,6 +17,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutAction.h"
 #include "engine/ui/Lookup.h"
 #include "engine/ui/Menu.h"
 
@@ -26,6 +27,8 @@ namespace puzzle {
 namespace {
 
 constexpr float kStartPopupSeconds = 1.4f;
+constexpr const char* kQuitButton = "quit_btn";
+constexpr const char* kResumeButton = "resume_btn";
 
 /// The layout also serves a mode with difficulties. Here their row goes, and the rows below it move up.
 void removeDifficultyRow(BasePopUp* options) {
@@ -101,9 +104,13 @@ void ArcadeLevelLayer::onKeyReleased(Key key) {
 }
 
 void ArcadeLevelLayer::CreateInGameMenu() {
+  const auto askToLeave = [this] {
+    SharedMembers::getInstance()->nextLevelOnMap = -1;
+    ExitGameMenu();
+  };
   const InGameMenu::Handlers handlers{.open = [this] { OpenInGameMenu(); },
                                       .info = [this] { ShowInfo(); },
-                                      .map = [this] { ExitGameMenu(); },
+                                      .map = askToLeave,
                                       .replay = [this] { ReplayGameMenu(); }};
   inGameMenu = makeAutoreleased<InGameMenu>(topBar->getBeamBox(), handlers);
   addChild(inGameMenu, kInGameMenuZ);
@@ -147,8 +154,12 @@ void ArcadeLevelLayer::ExitGameMenu() {
 }
 
 void ArcadeLevelLayer::ClosePopUpOpened() {
-  ui::onClick(quitPopup, "quit_btn", [this] { YesButtonClicked(); });
-  ui::onClick(quitPopup, "resume_btn", [this] { NoButtonClicked(); });
+  ui::onClick(quitPopup, kQuitButton, [this] { YesButtonClicked(); });
+  ui::onClick(quitPopup, kResumeButton, [this] { NoButtonClicked(); });
+}
+
+void ArcadeLevelLayer::ClosePopUpClosed() {
+  for (const char* name : {kQuitButton, kResumeButton}) ui::setTouchEnabled(quitPopup, name, false);
 }
 
 void ArcadeLevelLayer::YesButtonClicked() {
@@ -167,7 +178,7 @@ void ArcadeLevelLayer::NoButtonClicked() {
   }
   quitPopupOpen = false;
   unlockControls();
-  if (quitPopup && !quitPopup->IsClosing()) quitPopup->Close();
+  if (quitPopup && !quitPopup->IsClosing()) quitPopup->Close([this] { ClosePopUpClosed(); });
 }
 
 void ArcadeLevelLayer::ShowInfo() {
@@ -196,6 +207,11 @@ void ArcadeLevelLayer::OpenStartPopup() {
 void ArcadeLevelLayer::hideArmatureCallbackListenerForInfo() {
   SharedMembers::getInstance()->startPopupSoundPlaying = false;
   unlockControls();
+}
+
+void ArcadeLevelLayer::InfoAnim() {
+  auto* popup = infoAnimLayout.empty() ? nullptr : ui::find<BasePopUp>(this, infoAnimLayout);
+  if (popup) playLayoutAction(popup, infoAnimLayout + ".json", "lion_point");
 }
 
 void ArcadeLevelLayer::ShowHowTo() {

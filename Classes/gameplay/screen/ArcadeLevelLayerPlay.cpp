@@ -148,8 +148,8 @@ void ArcadeLevelLayer::UpdateTarget() {
 
 void ArcadeLevelLayer::updateTargetInner(int /*count*/) {
   if (levelDefinition->goal != EGoal::kSaveDolls) return;
-  dollsFreed = levelDefinition->target - GetDollsBubbleManager()->getAllDolls();
-  topBar->showDollsFreed(dollsFreed);
+  const int freed = levelDefinition->target - GetDollsBubbleManager()->getAllDolls();
+  if (std::exchange(lastDollsFreedShown, freed) != freed) topBar->showDollsFreed(freed);
 }
 
 Vec2 ArcadeLevelLayer::GetTargetPosition() const {

@@ -102,6 +102,7 @@ void ArcadeLevelLayer::gameEndPopup() {
                      .hasNextLevel = !isLastLevel,
                      .passedBefore = level <= LevelsFactory::getInstance()->GetGreatestLevel(),
                      .giftCoins = levelWon ? mapCoins::collect(level - 1) : 0});
+  sendAnalytics(levelWon, starsEarned());
   PopUpManager::getInstance()->Push(ELayersType::Level, resultPopup);
   showFriendsIfLoggedIn();
 }

@@ -6,6 +6,7 @@
 #include "Classes/gameplay/rules/BouncingBubblesMode.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
 #include "Classes/gameplay/screen/hud/InGameMenu.h"
+#include "Classes/gameplay/screen/hud/Lantern.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/shell/popups/PurchaseBoostPopup.h"
 #include "Classes/shell/widgets/DefaultBubbleMenuItem.h"
@@ -61,12 +62,17 @@ void BouncingLevelLayer::setScene() {
   ArcadeLevelLayer::setScene();
   if (movesLabel) movesLabel->getParent()->setVisible(false);  // With its captioned frame.
   inGameMenu->getButton()->setEnabled(false);
+  LanternInit();
   createLaser();
   createReadyGo();
 }
 
 std::unique_ptr<ArcadeBubblesMode> BouncingLevelLayer::createRules(ArcadeBubblesMode::BoostMap boosts) {
   return std::make_unique<BouncingBubblesMode>(this, this, levelDefinition.get(), std::move(boosts));
+}
+
+void BouncingLevelLayer::LanternInit() {
+  forEachLantern(&Lantern::lowerBadge);
 }
 
 float BouncingLevelLayer::GetLaserPosition() const {

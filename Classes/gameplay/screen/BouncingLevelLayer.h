@@ -36,6 +36,8 @@ class BouncingLevelLayer : public puzzle::ArcadeLevelLayer {
   void openLanternShop() override;
 
  private:
+  /// Adapts the arcade screen's lanterns, the only set that the screen has.
+  void LanternInit();
   void createLaser();
   void createReadyGo();
   void ReadyGo();

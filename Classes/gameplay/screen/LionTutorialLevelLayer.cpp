@@ -1,6 +1,6 @@
 #include "Classes/gameplay/screen/LionTutorialLevelLayer.h"
 
-#include "Classes/gameplay/screen/LevelScreenOrder.h"
+#include "Classes/gameplay/screen/HighlightLayer.h"
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/levels/RandomLevelInitializer.h"
@@ -29,6 +29,7 @@ constexpr Lesson kFireball{"Make a 7 hits combo", "to get a fireball", "tutorial
                            "tutorial_combo_circle.png"};
 
 constexpr const char* kPurchaseButton = "purchase_button";
+constexpr int kPurchaseArrowZ = 1000;
 
 void markAsHint(Ball& ball) {
   ball.SetIsHint(true);
@@ -69,6 +70,7 @@ Scene* LionTutorialLevelLayer::createScene(const SExtraArcadePowerups& powerups,
 void LionTutorialLevelLayer::setScene() {
   initRandomColors();
   ArcadeLevelLayer::setScene();
+  furtherBubblesChanges();
 }
 
 void LionTutorialLevelLayer::newGameButtonClicked() {
@@ -76,6 +78,7 @@ void LionTutorialLevelLayer::newGameButtonClicked() {
   if (boardMoving) return;
   initRandomColors();
   ArcadeLevelLayer::newGameButtonClicked();
+  furtherBubblesChanges();
 }
 
 void LionTutorialLevelLayer::initRandomColors() {
@@ -142,11 +145,13 @@ void LionTutorialLevelLayer::ClearAllHints() {
 
 void LionTutorialLevelLayer::SetTutorialDone() {
   EnableAllGameFeatures(true);
+  ToggleTutorialBackgroundMusic(false);
   FBUserDefault::getInstance()->setTutorialDone(LevelsFactory::getInstance()->GetCurrentLevel(), 1);
 }
 
 void LionTutorialLevelLayer::CreateTutorialPopup(int kind) {
   if (kind != kCottonCandyLesson && kind != kFireballLesson) return;
+  tutorialPopupKind = kind;
   if (tutorialPopup) tutorialPopup->Discard();
   tutorialPopup = BasePopUp::CreateCentral(this, "popup_tutorial.json", "play_btn",
                                            [this] { TutorialPlayButtonClicked(); }, {.addOnOpen = true});
@@ -171,9 +176,11 @@ void LionTutorialLevelLayer::TutorialPlayButtonClicked() {
 void LionTutorialLevelLayer::OpenTutorialPurchasePopup() {
   if (!boostPopup) return;
   boostPopup->DisableCancel();
-  if (Widget* button = ui::onClick(boostPopup, kPurchaseButton, [this] { PurchaseButtonClicked(); })) {
-    boostPopup->GetRoot()->addChild(createPurchaseArrow(*button), 1000);
-  }
+  const Widget* button = ui::onClick(boostPopup, kPurchaseButton, [this] { PurchaseButtonClicked(); });
+  if (!button) return;
+  if (purchaseArrow) purchaseArrow->removeFromParent();
+  purchaseArrow = createPurchaseArrow(*button);
+  boostPopup->GetRoot()->addChild(purchaseArrow, kPurchaseArrowZ);
 }
 
 void LionTutorialLevelLayer::PurchaseButtonClicked() {
@@ -182,15 +189,15 @@ void LionTutorialLevelLayer::PurchaseButtonClicked() {
   BuyBoostClosed();
 }
 
-void LionTutorialLevelLayer::SetHintNodes(std::function<void()> spotlight, Node* text) {
-  showSpotlight = std::move(spotlight);
+void LionTutorialLevelLayer::SetHintNodes(HighlightLayer* highlight, Node* text) {
+  spotlight = highlight;
   hintText = text;
 }
 
 void LionTutorialLevelLayer::ShowTutorialDelay(float seconds) {
   setTouchEnabled(false);
   runAction(act::sequence(act::delay(seconds), act::call([this] {
-                            if (showSpotlight) showSpotlight();
+                            if (spotlight) spotlight->Show();
                             ShowHLText();
                           })));
 }

@@ -3,6 +3,9 @@
 #include <deque>
 
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
+#include "engine/core/WeakPtr.h"
+
+class HighlightLayer;
 
 namespace puzzle {
 
@@ -41,6 +44,8 @@ class LionTutorialLevelLayer : public ArcadeLevelLayer {
   static constexpr int kFireballLesson = 23;
 
   static engine::Scene* createScene(const SExtraArcadePowerups& powerups, engine::Node* map);
+  /// The tutorial needs nothing beyond what the arcade screen loads.
+  static void PreloadCaching() {}
 
   void setScene() override;
   void newGameButtonClicked() override;
@@ -54,11 +59,13 @@ class LionTutorialLevelLayer : public ArcadeLevelLayer {
   bool IsDoneTutorial() const { return false; }
   /// Does nothing for a kind that is none of the two lessons.
   void CreateTutorialPopup(int kind);
+  /// 0 until there is a popup.
+  int GetTutorialPopupKind() const { return tutorialPopupKind; }
   /// Points the player at the buy button of the lanterns' shop, and takes its close button away.
   void OpenTutorialPurchasePopup();
 
   /// The script's spotlight and hint text, which stay the caller's to place. Either may be null.
-  void SetHintNodes(std::function<void()> showSpotlight, engine::Node* text);
+  void SetHintNodes(HighlightLayer* highlight, engine::Node* text);
   void ShowTutorialDelay(float seconds);
   void ShowHLText();
   void HideHLText();
@@ -68,6 +75,9 @@ class LionTutorialLevelLayer : public ArcadeLevelLayer {
 
  private:
   void initRandomColors();
+  /// No level has its filled board edited, and no lesson has music of its own.
+  void furtherBubblesChanges() {}
+  void ToggleTutorialBackgroundMusic(bool /*on*/) {}
   void markCells(const std::vector<Cell>& cells, void (*mark)(Ball&));
   void ClearAllHints();
   void SetTutorialDone();
@@ -79,7 +89,9 @@ class LionTutorialLevelLayer : public ArcadeLevelLayer {
   /// What `GetNewColor` hands out first, from the front.
   std::deque<int> scriptedColours;
   engine::RefPtr<BasePopUp> tutorialPopup;
-  std::function<void()> showSpotlight;
+  int tutorialPopupKind = 0;
+  engine::RefPtr<engine::Sprite> purchaseArrow;
+  engine::WeakPtr<HighlightLayer> spotlight;
   engine::RefPtr<engine::Node> hintText;
 };
 

@@ -5,10 +5,12 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/LayoutAction.h"
 #include "engine/ui/LayoutButton.h"
 #include "engine/ui/LayoutLabel.h"
 #include "engine/ui/Lookup.h"
 #include "tests/support/Canvas.h"
+#include "tests/support/Frames.h"
 #include "tests/support/ScratchPackage.h"
 
 using namespace engine;
@@ -121,6 +123,29 @@ TEST_F(LayoutReaderTest, ACloneLooksTheSameAndGoesItsOwnWay) {
   ui::setText(copy, "text", "Four");
   EXPECT_EQ(ui::find<LayoutLabel>(original, "text")->getText(), "One two three");
   EXPECT_FALSE(pixelsOf(copy) == pixelsOf(original));
+}
+
+TEST_F(LayoutReaderTest, AnActionTakesItsWidgetsThroughTheirStepsOnceOrInALoop) {
+  test::ScratchPackage package;
+  package.add("wave.json",
+              R"({"size": [200, 100], "children": [{"name": "hand", "at": [0, 0]}, {"name": "eye"}],
+    "actions": {"wave": [
+      {"widget": "hand", "steps": [{"seconds": 1, "at": ["50%", 20], "scale": 2}, {"seconds": 1, "rotation": 40}]},
+      {"widget": "eye", "loop": true, "steps": [{"opacity": 0}, {"seconds": 1, "opacity": 200}]},
+      {"widget": "tail"}]}})");
+  Scene* scene = test::runNewScene();
+  Widget* root = LayoutReader::read("wave.json");
+  scene->addChild(root);
+  EXPECT_FALSE(playLayoutAction(root, "wave.json", "bow"));
+  EXPECT_TRUE(playLayoutAction(root, "wave.json", "wave"));
+  EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("tail")));
+
+  test::stepSeconds(2.5f);
+  const Widget* hand = ui::find(root, "hand");
+  EXPECT_EQ(hand->getPosition(), Vec2(100, 20));
+  EXPECT_FLOAT_EQ(hand->getScale(), 2);
+  EXPECT_FLOAT_EQ(hand->getRotation(), 40);
+  EXPECT_NEAR(ui::find(root, "eye")->getOpacity(), 100, 10);
 }
 
 TEST_F(LayoutReaderTest, EveryLayoutOfThePackageIsFaultless) {

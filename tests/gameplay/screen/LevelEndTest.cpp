@@ -120,7 +120,7 @@ TEST_F(LevelEnd, CoinsBuyFiveMovesAndAFireballAndNoKeyUndoesThat) {
 }
 
 TEST_F(LevelEnd, TheOfferShowsThePriceThatItCharges) {
-  session.getHost().setAnswer("getPriceMultiplier", HostValue(1.5));
+  session.getHost().setAnswer("getPriceMultiplier", HostResult::of(1.5));
   start();
   runOutOfMoves();
   EXPECT_EQ(textOf("price_font"), "22");

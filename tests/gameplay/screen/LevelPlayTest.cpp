@@ -1,4 +1,5 @@
 #include "Classes/gameplay/screen/GiftsManager.h"
+#include "Classes/gameplay/screen/HighlightLayer.h"
 #include "Classes/gameplay/screen/LionTutorialLevelLayer.h"
 #include "Classes/gameplay/screen/hud/AimLine.h"
 #include "Classes/gameplay/screen/hud/TopBar.h"
@@ -228,6 +229,24 @@ TEST_F(LevelPlay, TheTutorialScriptHoldsTheCannonUntilItsPopupIsAnswered) {
   tutorial->SetTutorialState(ETutorialState::kShowGoal);
   EXPECT_EQ(tutorial->GetTutorialState(), ETutorialState::kGoalShown);
   EXPECT_TRUE(FBUserDefault::getInstance()->getTutorialDone(6));
+}
+
+TEST_F(LevelPlay, AHintHoldsTheTouchesUntilItsSpotlightAndItsTextAreUp) {
+  start();
+  HighlightLayer* spotlight = HighlightLayer::create();
+  Node* text = Node::create();
+  for (Node* node : {static_cast<Node*>(spotlight), text}) {
+    node->setVisible(false);
+    screen->addChild(node);
+  }
+  auto* tutorial = static_cast<LionTutorialLevelLayer*>(screen);
+  tutorial->SetHintNodes(spotlight, text);
+  tutorial->ShowTutorialDelay(1);
+  session.wait(2);
+  EXPECT_TRUE(spotlight->isVisible());
+  EXPECT_FALSE(text->isVisible() || screen->isTouchEnabled());
+  session.wait(1);
+  EXPECT_TRUE(text->isVisible() && screen->isTouchEnabled());
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ namespace {
 constexpr int kFadeTag = 100;
 constexpr float kShineFrameSeconds = 0.036f;
 constexpr int kLastSheenFrame = 17;
+/// Of the button's height.
+constexpr float kLowBadgeHeight = 0.1f;
 
 /// Among the button's children.
 enum : int { kPlusBadgeZ = 10, kSheenZ = 11, kFlareZ = 100 };
@@ -39,7 +41,7 @@ struct Lantern::Design {
   /// Set while the hint is due.
   const char* arrowKey;
   /// In fractions of the button.
-  Vec2 badgePlace{0.8f, 0.1f};
+  Vec2 badgePlace{0.8f, kLowBadgeHeight};
   /// The frames of the flare as it lights and of the sheen while it is lit; null for neither.
   const char* flareFrames = nullptr;
   int lastFlareFrame = 0;
@@ -95,6 +97,10 @@ void Lantern::createPlusBadge() {
   plusBadge->scaleToWidth(0.2f * size.width);
   plusBadge->setPosition(size.at(design.badgePlace.x, design.badgePlace.y));
   button->addChild(plusBadge, kPlusBadgeZ);
+}
+
+void Lantern::lowerBadge() {
+  plusBadge->setPositionY(kLowBadgeHeight * button->getContentSize().height);
 }
 
 void Lantern::createChargeBar() {

@@ -33,6 +33,9 @@ class Lantern {
   /// Also makes the hint arrow, if the player still needs one.
   void placeAt(engine::Vec2 position, int arrowTag);
 
+  /// Moves the plus badge down to the button's foot.
+  void lowerBadge();
+
   void chargeTo(float percentage, float seconds);
   void light();
   /// Also empties the bar and hides the hint.

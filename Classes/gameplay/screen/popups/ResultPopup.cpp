@@ -95,9 +95,11 @@ void ResultPopup::placeButtons(const Result& result) {
 
 void ResultPopup::clearStars() {
   for (const StarWidgets& star : kStars) {
-    ui::setVisible(this, star.empty, true);
     Widget* full = getChildByName(star.full);
-    if (!full) continue;
+    Widget* empty = getChildByName(star.empty);
+    if (!full || !empty) continue;
+    empty->setScale(full->getScale());
+    empty->setVisible(true);
     // What the previous result's star had still to do waited while the popup was closed.
     full->stopAllActions();
     full->removeAllChildren();
