@@ -1,5 +1,7 @@
 // Particles, banners and the other things that the screen shows over the board.
 
+#include <algorithm>
+
 #include "Classes/gameplay/board/BubblesNode.h"
 #include "Classes/gameplay/rules/BaseBubblesMode.h"
 #include "Classes/gameplay/screen/LevelLayer.h"
@@ -63,7 +65,9 @@ ParticleSystem* LevelLayer::RunExplosionParticles(const std::string& name, Vec2 
 void LevelLayer::createBanners() {
   magicAnimation = Armature::create("magictime2");
   magicAnimation->scaleToWidth(10 * ballWidth());
-  magicAnimation->setPosition(visibleSize().at(1 / 1.75f, 0.5f));
+  // The bonus shots burst at one height above the cannon, which in a tall window is the middle.
+  const float belowBursts = cannonPosition.y + 6.5f * ballWidth();
+  magicAnimation->setPosition(visibleSize().width / 1.75f, std::min(visibleSize().height / 2, belowBursts));
   magicAnimation->setMovementCallback(hideArmatureCallbackListener);
 
   comboSprite = Sprite::create("bubble_drop.png");

@@ -11,6 +11,8 @@ from art.ui._treasure import gold_star, star_socket
 RECESS = "#1e1026"
 # The score's frame and text are sized from the gauge's height, so the gauge is mostly empty margin.
 GAUGE_WIDTH, GAUGE_HEIGHT = 720, 320
+# The key is placed right at the picture's edge, so the gauge stops short of it.
+GAUGE_END = 672
 MENU_BUTTONS = {
     "info_btn.png": ("info", BLUE),
     "map_btn1.png": ("map", TEAL),
@@ -27,7 +29,7 @@ def top_bar():
         rect(0, 0, 1080, 30, linear((0, "#1c0a1e", 0.45), (1, "#1c0a1e", 0))),
         rect(0, 120, 1080, 13, OUTLINE),
         rect(0, 122, 1080, 8, POLISHED_GOLD),
-        sunk(782, 33, 248, 74, 37, RECESS, 0.85),
+        sunk(708, 33, 312, 74, 37, RECESS, 0.85),
         [stud(x, 70, 7) for x in (17, 1061)],
     )
 
@@ -37,17 +39,17 @@ def gauge(full):
         return svg(
             GAUGE_WIDTH,
             GAUGE_HEIGHT,
-            rect(6, 122, 708, 76, RECESS, 38, filter=bevel(-8, 0, 0.7)),
-            gold_trim(rounded(8, 120, 704, 80, 40), 8),
+            rect(6, 122, GAUGE_END - 6, 76, RECESS, 38, filter=bevel(-8, 0, 0.7)),
+            gold_trim(rounded(8, 120, GAUGE_END - 10, 80, 40), 8),
         )
-    liquid = rounded(18, 131, 684, 58, 29)
+    liquid = rounded(18, 131, GAUGE_END - 30, 58, 29)
     stripes = [path(f"M{x},195l40,-70h26l-40,70Z", WHITE, opacity=0.16) for x in range(-20, 720, 56)]
     return svg(
         GAUGE_WIDTH,
         GAUGE_HEIGHT,
         path(liquid, linear(*GREEN)),
         group(stripes, clip_path=clip(path(liquid))),
-        rect(36, 137, 648, 16, WHITE, 8, opacity=0.45),
+        rect(36, 137, GAUGE_END - 66, 16, WHITE, 8, opacity=0.45),
     )
 
 
