@@ -96,6 +96,7 @@ void ArcadeLevelLayer::setScene() {
   shared->replayRequested = shared->nextRequested = false;
 
   LevelLayer::setScene();
+  loadBoostsWithoutLantern();
   createMovesCounter();
   createSwapArrow();
   initTopBar();

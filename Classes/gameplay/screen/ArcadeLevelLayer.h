@@ -233,6 +233,7 @@ class ArcadeLevelLayer : public LevelLayer,
   }
   void repositionLanterns();
   ArcadeBubblesMode::BoostMap emptyBoostsInHand();
+  void loadBoostsWithoutLantern();
   void LanternUpCommon(BoostTypes kind, bool lit);
   void drawCharge(BoostTypes kind, int charge, int fullCharge);
   bool arm(BoostTypes kind, bool free);

@@ -59,6 +59,12 @@ ArcadeBubblesMode::BoostMap ArcadeLevelLayer::emptyBoostsInHand() {
   return boosts;
 }
 
+void ArcadeLevelLayer::loadBoostsWithoutLantern() {
+  for (const auto& [kind, record] : lanterns) {
+    if (!record.lantern) record.boost->Load();
+  }
+}
+
 void ArcadeLevelLayer::repositionLanterns() {
   // A replay and the next level find them in place.
   auto* shared = SharedMembers::getInstance();

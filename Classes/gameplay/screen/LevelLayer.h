@@ -67,6 +67,8 @@ class LevelLayer : public engine::Layer, public BaseBubblesModeProtocol {
   /// their armatures are not loaded.
   void DragonFireballAnimation(bool show, std::function<void()> done);
   void SniperAnimation(bool show, std::function<void()> done);
+  /// Nothing waits for the dragon's wings.
+  static void dragonWingsCallbackListener(engine::Armature*, engine::MovementEvent, const std::string&) {}
   /// Has a character fidget every few seconds.
   static void runMainAnimation(engine::Armature* armature);
   engine::Armature* GetIdleAnim() const { return nullptr; }

@@ -112,7 +112,7 @@ class SharedMembers {
   bool miniBombSetOff = false;
   /// Popups keep their swish silent while this is set.
   bool startPopupSoundPlaying = false;
-  /// Cleared while the level screen presses the continue offer's "no" itself.
+  /// Cleared while the level screen answers its own question about quitting.
   bool noButtonClickSound = true;
 
   // What one screen leaves for another.

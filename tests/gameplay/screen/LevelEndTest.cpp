@@ -63,7 +63,7 @@ TEST_F(LevelEnd, AWinIsShownAndStoredWithItsCoinGift) {
 
 TEST_F(LevelEnd, AWinIsSavedBeforeItsBonusAndTheBonusBeforeTheLastLevelsPause) {
   settings().setInt("lost_levels_count", 3);
-  SharedMembers::getInstance()->SetUserGreatestLevel(399);
+  store().setLevelScore(398, 1);
   start({.winnable = true, .number = 400, .moves = 5});
   shoot();
   ASSERT_TRUE(session.waitUntil([&] { return rules().IsGameOver(); }));
