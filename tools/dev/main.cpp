@@ -77,7 +77,8 @@ void addMonkey(CLI::App& app) {
   static dev::MonkeyOptions options;
   CLI::App& command = *app.add_subcommand(
       "monkey", "Give the game random input; at a fault, print the script that repeats it");
-  command.add_option("--seed", options.seed, "The seed of all randomness");
+  addSizeOption(command, options.session);
+  command.add_option("--seed", options.session.seed, "The seed of all randomness");
   command.add_option("--events", options.events, "How many (default: 5000)")
       ->check(CLI::Range(1, kMostEvents));
   command.callback([] { dev::runMonkey(options, std::cout); });

@@ -31,7 +31,10 @@ constexpr const char* kReportFile = "report";
 /// One launch of the game, from its start to the last event or the exit button.
 class Launch {
  public:
-  Launch(long gameSeed, std::uint64_t monkeySeed) : gameSeed_(gameSeed), monkeySeed_(monkeySeed) {}
+  Launch(const SessionOptions& options, std::uint64_t monkeySeed)
+      : options_(options), monkeySeed_(monkeySeed) {
+    options_.dataDirectory = files_.getFile("data");
+  }
 
   /// Returns the status of its process.
   int run(int events) const {
@@ -60,8 +63,9 @@ class Launch {
 
   void play(int events) const {
     std::ofstream script(files_.getFile(kScriptFile));
-    script << "# For zindle-dev drive --seed " << gameSeed_ << std::endl;
-    Session session({.dataDirectory = files_.getFile("data"), .seed = gameSeed_});
+    script << format("# For zindle-dev drive --size %gx%g --seed %ld\n", options_.size.width,
+                     options_.size.height, options_.seed);
+    Session session(options_);
     session.launch();
     Monkey monkey(monkeySeed_, [&](const std::string& line) {
       script << line << std::endl;
@@ -73,7 +77,7 @@ class Launch {
     files_.writeFile(kReportFile, printJson(Dictionary{{"events", monkey.getEventCount()}, {"taps", taps}}));
   }
 
-  const long gameSeed_;
+  SessionOptions options_;
   const std::uint64_t monkeySeed_;
   const TemporaryDirectory files_;
 };
@@ -87,15 +91,15 @@ std::string describeEnd(int status) {
 }  // namespace
 
 void runMonkey(const MonkeyOptions& options, std::ostream& out) {
-  Random seeds(options.seed);
+  Random seeds(options.session.seed);
   int events = 0, launches = 0;
   Dictionary taps;
   for (; events < options.events; ++launches) {
-    const Launch launch(options.seed, seeds.next());
+    const Launch launch(options.session, seeds.next());
     if (const int status = launch.run(options.events - events); status != 0) {
       out << launch.read(kScriptFile) << std::flush;
-      throw std::runtime_error(format("seed %ld met %s; \"drive --seed %ld\" repeats it from the script",
-                                      options.seed, describeEnd(status).c_str(), options.seed));
+      throw std::runtime_error(format("seed %ld met %s, which the script repeats", options.session.seed,
+                                      describeEnd(status).c_str()));
     }
     const Value report = parseJson(launch.read(kReportFile)).value();
     events += report["events"].asInt();

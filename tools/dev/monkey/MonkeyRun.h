@@ -2,10 +2,13 @@
 
 #include <iosfwd>
 
+#include "tools/dev/Session.h"
+
 namespace dev {
 
 struct MonkeyOptions {
-  long seed = 1;
+  /// Its size and its seed count.
+  SessionOptions session;
   int events = 5000;
 };
 
