@@ -36,6 +36,10 @@ TEST(EnduranceTrial, LevelAfterLevelByWayOfTheMapLeavesNothingBehind) {
   for (int index = 0; index < kLevels.get(); ++index)
     FBUserDefault::getInstance()->storeLevelResult(index, 3, 1);
   dev::runScript(session, "frame 0.125\nwatch\nrecover");
+  // A page of the map keeps its picture from its first showing on.
+  for (int level = kLevels.get(); level > 0; level -= kFirstFew) {
+    dev::runScript(session, format("tap level %d\nrecover", level));
+  }
   Footprint settled{};
   for (int level = 1; level <= kLevels.get(); ++level) {
     dev::runScript(session,

@@ -14,6 +14,8 @@
 #include "Classes/services/online/BubblesClient.h"
 #include "Classes/services/online/ProgressMerge.h"
 #include "Classes/services/storage/FBUserDefault.h"
+#include "Classes/shell/app/WelcomeScreen.h"
+#include "Classes/shell/map/LevelsMapLayer.h"
 #include "engine/storage/Settings.h"
 
 using namespace engine;
@@ -110,7 +112,9 @@ void resendCurrentAchieves() {
 void LoadUserLevels() {
   if (FBUserDefault::getInstance()->getUser().empty()) return;
   BubblesClient::getInstance()->buGetServersData([](const buSMyLevelsData& remote, fbEErrorCode code) {
-    if (code == fbEErrorCode::Success) mergeProgress(remote, DownloadSaving::Now);
+    if (code != fbEErrorCode::Success || !mergeProgress(remote, DownloadSaving::Now)) return;
+    // The player may be back on the map by now.
+    if (LevelsMapLayer* map = classic::WelcomeScreen::initial_map_layer) map->showProgress();
   });
 }
 

@@ -65,6 +65,8 @@ class LevelsMapLayer : public SettingsPopupMethods,
   void HideMenu();
   /// Brings buttons, stars, coins, marker and aura up to date with the progress.
   void mapReturned();
+  /// Brings the buttons, the stars, the marker and the coins up to date.
+  void showProgress();
   /// Opens a level's button and adds its stars. An index that the map does not have is ignored.
   void UpdateMenuItemForLevel(int index);
 
@@ -160,7 +162,6 @@ class LevelsMapLayer : public SettingsPopupMethods,
   void repositionStars(int index);
   static int getCorrectPointsIndex(int index) { return index % kLevelsPerPage; }
   engine::Vec2 getButtonTopLeft(int index) const;
-  void showProgress();
   void setLevelAura();
   engine::Vec2 GetHatPos(int index) const;
   void SetHatPos(int index);

@@ -30,6 +30,8 @@ int Wallet::GetCoinsCount() const {
 }
 
 void Wallet::SetCoinsCount(int count) {
+  // The backend's count is below 0 when it has missed gains that were then spent.
+  count = std::max(count, 0);
   if (count == GetCoinsCount()) return;
   Settings::getInstance()->setInt(kCoinsKey, count);
   tellObservers();

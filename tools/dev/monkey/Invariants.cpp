@@ -36,11 +36,18 @@ void checkCoins() {
     fail(format("%d coins", coins));
 }
 
+/// A better result from the backend may be waiting for the next launch in its place.
+bool isSavedAsWon(int index) {
+  const FBUserDefault* store = FBUserDefault::getInstance();
+  return store->getLevelStars(index) > 0 ||
+         store->getLevelStarsAndScores().find(format("level_%d_", index)) != std::string::npos;
+}
+
 void checkLevel(ArcadeLevelLayer& screen) {
   const int level = LevelsFactory::getInstance()->GetCurrentLevel();
   if (const int moves = screen.GetArcadeMode()->GetCurrentMoves(); moves < 0) fail(format("%d moves", moves));
   const bool showsWin = screen.IsLevelWon() && screen.IsResultShown();
-  if (showsWin && FBUserDefault::getInstance()->getLevelStars(level - 1) < 1) {
+  if (showsWin && !isSavedAsWon(level - 1)) {
     fail(format("the win of level %d is shown, but not saved", level));
   }
   if (!canShoot()) return;
