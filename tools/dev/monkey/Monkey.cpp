@@ -36,7 +36,7 @@ const Monkey::Gesture Monkey::kGestures[] = {
     {&Monkey::tapTwoButtons, 8, 4}, {&Monkey::holdThroughGesture, 6, 6}, {&Monkey::drag, 3, 4},
     {&Monkey::pressKey, 8, 3},      {&Monkey::visitBackground, 2, 2},    {&Monkey::jumpClock, 1, 1},
     {&Monkey::causeMishap, 5, 3},   {&Monkey::letBotPlay, 0, 8},         {&Monkey::changeFrameRate, 1, 1},
-    {&Monkey::draw, 0.5f, 0.5f},
+    {&Monkey::draw, 0.15f, 0.15f},
 };
 
 Monkey::Monkey(std::uint64_t seed, Runner runner)
