@@ -6,6 +6,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/Saturate.h"
 #include "engine/host/Deployment.h"
 #include "engine/render/Image.h"
 #include "tools/dev/TemporaryDirectory.h"
@@ -104,7 +105,7 @@ Value LoopbackBackend::updateUser(const Value& body) {
   for (const Value& level : body["scores"].asArray()) {
     state_.levels[level["l"].asInt()] = {level["l"].asInt(), level["t"].asInt(), level["c"].asInt()};
   }
-  state_.coins += std::stoi(body["c_diff"].asString());
+  state_.coins = saturatedSum(state_.coins, std::stoi(body["c_diff"].asString()));
   return Dictionary{{"fbid", kUserId},
                     {"coins", state_.coins},
                     {"is_new", std::exchange(state_.isNew, false)},
