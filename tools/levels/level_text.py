@@ -4,6 +4,7 @@ import re
 from dataclasses import dataclass, field
 from pathlib import Path
 
+DATA_DIRECTORY = Path(__file__).resolve().parents[2] / "Classes/levels/data"
 LEVEL_COUNT = 1000
 COLUMNS = 11
 FILL_COLOURS = range(6)
