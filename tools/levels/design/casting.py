@@ -15,6 +15,7 @@ FOR_PLAIN_BOARDS = [stripes, frieze, curtain, duet, wallpaper, reflection, parad
 FOR_FULL_BOARDS = [lacework, pendant, lacework, stripes, pendant]
 
 NARROW = 7
+LAST_CUT_OUT = 250
 
 
 def _take_first(deck, is_fit):
@@ -55,6 +56,9 @@ def cast(plans):
         arrangement = _take_first(styles, is_possible)
         previous = SUBJECTS[arrangement]
         star = _take_first(decks[previous], lambda card: _can_star(arrangement, card, plan))
+        # A picture cut out is the easiest to make out, and the easiest to bring down.
+        if arrangement in (portrait, totem) and plan.holes and number <= LAST_CUT_OUT:
+            arrangement = medallion
         understudies = [(style, card) for style in styles for card in decks[SUBJECTS[style]]]
         rng.shuffle(understudies)
         roles[number] = [(arrangement, star), *(role for role in understudies[:80] if _can_star(*role, plan))]

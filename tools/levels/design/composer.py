@@ -168,4 +168,5 @@ def level_from(plan, draft, rng):
 
 def compose(plan, roles, take):
     rng = random.Random(f"level {plan.number} take {take}")
-    return level_from(plan, drafts(plan, roles[max(0, take - TAKES_OF_THE_STAR + 1) :], rng, attempts=300)[0], rng)
+    first = max(0, take - TAKES_OF_THE_STAR + 1) % len(roles)
+    return level_from(plan, drafts(plan, roles[first:] + roles[:first], rng, attempts=300)[0], rng)
