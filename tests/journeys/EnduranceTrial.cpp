@@ -20,9 +20,10 @@ struct Footprint {
   std::size_t heapBytes;
 };
 
-/// Always at the foot of the map, whose pages come and go with the scrolling.
+/// Always after the same win and at the foot of the map: what is loaded depends on the last level's outcome,
+/// and the map's pages come and go with the scrolling.
 Footprint measure(dev::Session& session) {
-  dev::runScript(session, "tap level 1\nrecover\nwait 60\ndraw");
+  dev::runScript(session, "start 1\ndraw\nautoplay win\ndraw\nrecover\ntap level 1\nrecover\nwait 60\ndraw");
   const struct mallinfo2 heap = mallinfo2();
   return {static_cast<std::size_t>(Ref::getLiveCount()), heap.uordblks + heap.hblkhd};
 }
