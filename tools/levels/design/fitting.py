@@ -9,7 +9,7 @@ from level_text import COLUMNS
 from .arrangements import SUBJECTS, finish, lacework, nests, pendant, stripes, subjects
 from .canvas import Canvas, Materials
 from .composer import grid_of
-from .hexes import COLOURS, DARK, HOLE, LAST_X, RANDOM, STONE, Layers, bit, row_bits, spots, touching
+from .hexes import DARK, HOLE, LAST_X, RANDOM, STONE, Layers, bit, row_bits, spots, touching
 
 DRAFTS = 1000
 STEPS = 3500
