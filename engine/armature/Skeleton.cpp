@@ -121,9 +121,9 @@ void Skeleton::draw(Renderer& renderer, const Affine& toWorld, float frame, Colo
     if (bone.now.displayIndex < 0 || bone.now.displayIndex >= std::ssize(bone.displays)) continue;
     const auto& [picture, toBone] = bone.displays[bone.now.displayIndex];
     if (!picture->getTexture()) continue;
-    renderer.drawPicture(
-        *picture->getTexture(), picture->getRect(), {picture->getOffset(), picture->getRect().size},
-        toWorld * getBoneToSkeleton(bone) * toBone, multiply(bone.now.color.value_or(kWhite), tint), mode);
+    renderer.drawPicture(*picture->getTexture(), picture->getRect(), picture->getPictureRect(),
+                         toWorld * getBoneToSkeleton(bone) * toBone,
+                         multiply(bone.now.color.value_or(kWhite), tint), mode);
   }
 }
 

@@ -43,8 +43,8 @@ void NineSliceSprite::draw(Renderer& renderer, const Affine& toWorld) {
   const Rect& stored = frame_->getRect();
   const Size full = frame_->getFullSize(), size = getContentSize();
   // Where the picture's top-left corner would lie in the texture, had it not been trimmed.
-  const Vec2 corner(stored.minX() - frame_->getOffset().x,
-                    stored.maxY() + frame_->getOffset().y - full.height);
+  const Vec2 corner(stored.minX() - frame_->getPictureRect().minX(),
+                    stored.maxY() + frame_->getPictureRect().minY() - full.height);
   const Cuts sourceXs = cut(full.width, insets_.left, insets_.right);
   const Cuts sourceYs = cut(full.height, insets_.top, insets_.bottom);
   const Cuts targetXs = cut(size.width, insets_.left * borderScale_, insets_.right * borderScale_);

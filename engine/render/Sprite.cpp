@@ -99,8 +99,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
   if (!frame) return;
-  show(frame->getTexture(), frame->getRect(), {frame->getOffset(), frame->getRect().size},
-       frame->getFullSize());
+  show(frame->getTexture(), frame->getRect(), frame->getPictureRect(), frame->getFullSize());
 }
 
 void Sprite::setSpriteFrame(const std::string& name) {
@@ -108,7 +107,7 @@ void Sprite::setSpriteFrame(const std::string& name) {
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
-  return SpriteFrame::createTrimmed(texture_, textureRect_, pictureRect_.origin, fullSize_);
+  return SpriteFrame::createTrimmed(texture_, textureRect_, pictureRect_, fullSize_);
 }
 
 void Sprite::setTexture(Texture* texture) {

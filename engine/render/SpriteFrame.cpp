@@ -16,14 +16,15 @@ SpriteFrame* SpriteFrame::create(const std::string& file, const Rect& rect) {
 }
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture* texture, const Rect& rect) {
-  return createTrimmed(texture, rect, {}, rect.size);
+  return createTrimmed(texture, rect, {{}, rect.size}, rect.size);
 }
 
-SpriteFrame* SpriteFrame::createTrimmed(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize) {
-  return makeAutoreleased<SpriteFrame>(texture, rect, offset, fullSize);
+SpriteFrame* SpriteFrame::createTrimmed(Texture* texture, const Rect& rect, const Rect& pictureRect,
+                                        Size fullSize) {
+  return makeAutoreleased<SpriteFrame>(texture, rect, pictureRect, fullSize);
 }
 
-SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize)
-    : texture_(texture), rect_(rect), offset_(offset), fullSize_(fullSize) {}
+SpriteFrame::SpriteFrame(Texture* texture, const Rect& rect, const Rect& pictureRect, Size fullSize)
+    : texture_(texture), rect_(rect), pictureRect_(pictureRect), fullSize_(fullSize) {}
 
 }  // namespace engine

@@ -15,15 +15,16 @@ class SpriteFrame : public Ref {
   static SpriteFrame* create(const std::string& file);
   static SpriteFrame* create(const std::string& file, const Rect& rect);
   static SpriteFrame* createWithTexture(Texture* texture, const Rect& rect);
-  /// A frame whose transparent margins were cut off: `rect` lies at `offset` from the bottom-left corner of a
-  /// picture of `fullSize`.
-  static SpriteFrame* createTrimmed(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize);
+  /// A frame whose transparent margins were cut off: `rect` covers `pictureRect`, which is measured from the
+  /// bottom-left corner of a picture of `fullSize`.
+  static SpriteFrame* createTrimmed(Texture* texture, const Rect& rect, const Rect& pictureRect,
+                                    Size fullSize);
 
-  SpriteFrame(Texture* texture, const Rect& rect, Vec2 offset, Size fullSize);
+  SpriteFrame(Texture* texture, const Rect& rect, const Rect& pictureRect, Size fullSize);
 
   Texture* getTexture() const { return texture_.get(); }
   const Rect& getRect() const { return rect_; }
-  Vec2 getOffset() const { return offset_; }
+  const Rect& getPictureRect() const { return pictureRect_; }
   Size getFullSize() const { return fullSize_; }
   /// That of its file, or its name in the frame cache; otherwise empty.
   const std::string& getName() const { return name_; }
@@ -33,7 +34,7 @@ class SpriteFrame : public Ref {
   std::string name_;
   RefPtr<Texture> texture_;
   Rect rect_;
-  Vec2 offset_;
+  Rect pictureRect_;
   Size fullSize_;
 };
 

@@ -14,7 +14,8 @@ SpriteFrame* readFrame(const Value& record, Texture* texture) {
   const Size fullSize(record["fullWidth"].asFloat(rect.size.width),
                       record["fullHeight"].asFloat(rect.size.height));
   const Vec2 offset(record["left"].asInt(), fullSize.height - record["top"].asInt() - rect.size.height);
-  return SpriteFrame::createTrimmed(texture, rect, offset, fullSize);
+  const float zoom = record["zoom"].asFloat(1);
+  return SpriteFrame::createTrimmed(texture, rect, {offset * zoom, rect.size * zoom}, fullSize * zoom);
 }
 
 }  // namespace

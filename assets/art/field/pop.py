@@ -8,12 +8,12 @@ from assetkit.svg import centred, circle, glow, radial
 
 FRAMES = 22
 SKIN_LIFE = 0.55
+# The game shows the splash at half a bubble's scale.
+SPLASH_ZOOM = 2
 
 
-def picture(shown_at, *children):
-    """`shown_at` is the picture's scale on the board, relative to a bubble's."""
-    size = round(188 / shown_at)
-    return centred(size, size, children, zoom=PIXELS_PER_BUBBLE / 120 / shown_at)
+def picture(*children):
+    return centred(188, 188, children, zoom=PIXELS_PER_BUBBLE / 120)
 
 
 def skin_radius(age):
@@ -29,13 +29,12 @@ def torn_skin(age, width):
 def splash(t):
     age = between(t, 0, SKIN_LIFE)
     film = radial((0.55 * age, WHITE, 0.9 * (1 - age) ** 3), (1, WHITE, 1 - age))
-    return picture(0.5, circle(0, 0, skin_radius(age), film), torn_skin(age, 12), blast.droplets(t, 11, 3, 9))
+    return picture(circle(0, 0, skin_radius(age), film), torn_skin(age, 12), blast.droplets(t, 11, 3, 9))
 
 
 def glints(t):
     flash = 1 - between(t, 0, 0.4)
     return picture(
-        1,
         glow(0, 0, 64, WHITE, 0.8 * flash),
         sparkle(0, 0, 46 * flash),
         torn_skin(between(t, 0, SKIN_LIFE), 4),
@@ -45,5 +44,6 @@ def glints(t):
 
 
 def build(out):
-    frames = {**series("pt_%02d.png", FRAMES, splash), **series("pt_glint_%02d.png", FRAMES, glints)}
-    out.atlas("bubble_blast_particle.plist", frames)
+    splashes = series("pt_%02d.png", FRAMES, splash)
+    frames = {**splashes, **series("pt_glint_%02d.png", FRAMES, glints)}
+    out.atlas("bubble_blast_particle.plist", frames, zooms=dict.fromkeys(splashes, SPLASH_ZOOM))

@@ -27,7 +27,7 @@ struct SpriteTest : testing::Test {
   }
 
   /// "part.png" is the green quarter, trimmed from a picture of 50 x 60.
-  void loadSheet() {
+  void loadSheet(const std::string& moreKeys = "") {
     package.add("sheets/sheet.png", makeQuarters(40));
     package.addPlist("sheets/sheet.plist", R"(
       <key>texture</key><string>sheet.png</string>
@@ -35,8 +35,8 @@ struct SpriteTest : testing::Test {
         <key>x</key><integer>20</integer><key>y</key><integer>0</integer>
         <key>width</key><integer>20</integer><key>height</key><integer>20</integer>
         <key>left</key><integer>5</integer><key>top</key><integer>10</integer>
-        <key>fullWidth</key><integer>50</integer><key>fullHeight</key><integer>60</integer>
-      </dict></dict>)");
+        <key>fullWidth</key><integer>50</integer><key>fullHeight</key><integer>60</integer>)" +
+                                               moreKeys + "</dict></dict>");
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("sheets/sheet.plist");
   }
 
@@ -72,6 +72,14 @@ TEST_F(SpriteTest, ATrimmedFrameKeepsItsSizeAndPlace) {
   sprite->setFlippedX(true);
   canvas.draw(scene);
   EXPECT_THAT(canvas.getInkBox(), isAbout(Rect(25, 30, 20, 20), 0));
+}
+
+TEST_F(SpriteTest, AFrameThatIsStoredSmallIsShownAtItsZoom) {
+  loadSheet("<key>zoom</key><real>1.5</real>");
+  Sprite* sprite = show(Sprite::createWithSpriteFrameName("part.png"));
+  EXPECT_EQ(sprite->getContentSize(), Size(75, 90));
+  canvas.draw(scene);
+  EXPECT_THAT(canvas.getInkBox(), isAbout(Rect(7.5f, 45, 30, 30)));
 }
 
 TEST_F(SpriteTest, BadFilesAreReportedAndDrawNothing) {

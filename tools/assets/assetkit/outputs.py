@@ -29,8 +29,11 @@ class Outputs:
     def plist(self, name, value):
         self.data(name, plistlib.dumps(value))
 
-    def atlas(self, name, frames, texture=None):
-        """Writes the plist `name` and its PNG, by default of the same stem; `frames` maps frame names to pictures."""
+    def atlas(self, name, frames, texture=None, zooms=None):
+        """Writes the plist `name` and its PNG, by default of the same stem; `frames` maps frame names to pictures.
+
+        `zooms` maps the names of frames that are stored small to the points that each of their pixels covers.
+        """
         images = {frame: render(picture) for frame, picture in frames.items()}
         trimmed = {frame: trim(image) for frame, image in images.items()}
         sheet, corners = pack({frame: part for frame, (part, _) in trimmed.items()})
@@ -38,6 +41,8 @@ class Outputs:
             frame: dict(zip(_FRAME_FIELDS, (*corners[frame], *part.size, *cut, *images[frame].size)))
             for frame, (part, cut) in trimmed.items()
         }
+        for frame, zoom in (zooms or {}).items():
+            records[frame]["zoom"] = zoom
         texture = texture or name.removesuffix(".plist") + ".png"
         self.picture(texture, sheet)
         self.plist(name, {"texture": texture, "frames": records})

@@ -4,19 +4,29 @@ from PIL import Image
 
 # Keeps smooth scaling from blending a picture with its neighbour.
 _GAP = 8
-_WIDTHS = (128, 256, 512, 1024, 2048, 4096)
+_LONGEST_SIDE = 4096
+_WIDTH_STEP = 16
 
 
 def pack(images):
     """Returns the sheet and the top-left corner of each image, under the keys of `images`."""
-    for width in _WIDTHS:
-        corners, height = _shelve(images, width)
-        if height <= width and all(image.width + 2 * _GAP <= width for image in images.values()):
-            sheet = Image.new("RGBA", (width, height))
-            for name, corner in corners.items():
-                sheet.paste(images[name], corner)
-            return sheet, corners
-    raise ValueError("the pictures do not fit on one sheet")
+    narrowest = max((image.width for image in images.values()), default=0) + 2 * _GAP
+    sizes = [(width, _shelve(images, width)[1]) for width in range(narrowest, _LONGEST_SIDE + 1, _WIDTH_STEP)]
+    sizes = [size for size in sizes if size[1] <= _LONGEST_SIDE]
+    if not sizes:
+        raise ValueError("the pictures do not fit on one sheet")
+    size = min(sizes, key=_cost)
+    corners, _ = _shelve(images, size[0])
+    sheet = Image.new("RGBA", size)
+    for name, corner in corners.items():
+        sheet.paste(images[name], corner)
+    return sheet, corners
+
+
+def _cost(size):
+    """Mostly the memory that a sheet takes; a long strip is also harder to place on a shared page."""
+    width, height = size
+    return width * height * (1 + 0.02 * max(width / height, height / width))
 
 
 def trim(image):
