@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "tests/support/ScratchPackage.h"
 
@@ -56,6 +57,33 @@ TEST_P(AnyDevice, PlaysMoreEffectsThanItHasVoicesAndReportsMissingOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, AnyDevice, testing::Values("dummy", "no-such-driver"));
+
+/// The loudest sample that reaches the device when the effect is started that many times at once.
+int peakOf(int copies) {
+  const dev::TemporaryDirectory files;
+  const std::string output = files.getFile("mix.raw");
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  Audio& audio = openAudio("disk");
+  audio.preloadEffect(kEffect);
+  for (int copy = 0; copy < copies; ++copy) audio.playEffect(kEffect);
+  constexpr std::uintmax_t kHalfASecond = 44100 * 2;
+  const auto start = std::filesystem::file_size(output);
+  while (std::filesystem::file_size(output) < start + kHalfASecond)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  audio.closeDevice();
+
+  std::ifstream mix(output, std::ios::binary);
+  int peak = 0;
+  for (std::int16_t sample = 0; mix.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+    peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+TEST(Audio, CopiesOfAnEffectThatStartTogetherAreHeardOnce) {
+  const int single = peakOf(1);
+  EXPECT_GT(single, 1000);
+  EXPECT_NEAR(peakOf(5), single, single / 4);
+}
 
 TEST(Audio, ReportsDamagedFiles) {
   test::ScratchPackage package;
