@@ -35,6 +35,9 @@ class Texture : public Ref {
   Rect getRect() const { return {0, 0, size_.width, size_.height}; }
   PixelFormat getPixelFormat() const { return format_; }
 
+  /// True until its source has been asked. Only then may another, of the same picture, take its place.
+  bool awaitsPixels() const { return source_ != nullptr; }
+  void setPixelSource(PixelSource source) { source_ = std::move(source); }
   /// Where the pixels are on the card, putting them there if need be. Null without a context or pixels.
   TextureStorage* getStorage();
 

@@ -14,7 +14,7 @@ namespace {
 
 // The first shared page has room for all the small pictures of a screen; others only take what overflows.
 constexpr PixelRect kFirstPage{.width = 4096, .height = 2048};
-constexpr PixelRect kOverflowPage{.width = 2048, .height = 1024};
+constexpr PixelRect kOverflowPage{.width = 1024, .height = 1024};
 constexpr int kLargestSmallArea = 1 << 19;
 // A larger picture, such as a sprite sheet, may join a page too, but must leave it this much for small ones.
 constexpr int kLargestSharedArea = 3 << 19;
@@ -22,8 +22,12 @@ constexpr int kAreaKeptForSmall = kFirstPage.width * kFirstPage.height * 2 / 5;
 static_assert(kFirstPage.width <= AreaAllocator::kMaxWidth);
 
 bool isSmall(int width, int height) {
-  return width <= kOverflowPage.width && height <= kOverflowPage.height &&
-         width * height <= kLargestSmallArea;
+  return width * height <= kLargestSmallArea;
+}
+
+/// A page opened for a picture of more than an eighth of its size would be left half empty by its like.
+bool isWorthOpening(const PixelRect& page, int width, int height) {
+  return width <= page.width && height <= page.height && width * height <= page.width * page.height / 8;
 }
 
 int getMaxTextureSide() {
@@ -41,9 +45,9 @@ std::optional<TexturePage::Place> TexturePage::allocate(int width, int height) {
     const std::shared_ptr<TexturePage> page = handle.lock();
     if (const auto area = page->share(width, height)) return Place{page, *area};
   }
-  if (isSmall(width, height)) {
-    const bool opensFirst = sharedPages.empty() && kFirstPage.width <= getMaxTextureSide();
-    const PixelRect size = opensFirst ? kFirstPage : kOverflowPage;
+  const bool opensFirst = sharedPages.empty() && kFirstPage.width <= getMaxTextureSide();
+  const PixelRect size = opensFirst ? kFirstPage : kOverflowPage;
+  if (isSmall(width, height) && isWorthOpening(size, width, height)) {
     const auto page = std::make_shared<TexturePage>(size.width, size.height);
     sharedPages.push_back(page);
     return Place{page, *page->sharedSpace_.emplace(size.width, size.height).allocate(width, height)};

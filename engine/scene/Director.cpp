@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/storage/Settings.h"
@@ -73,6 +74,7 @@ void Director::step(float seconds) {
 }
 
 void Director::draw(Renderer& renderer) {
+  TexturePreloader::getInstance()->advance();
   renderer.beginFrame(visibleSize_);
   if (running_ && running_->isVisible()) running_->visit(renderer, {});
   renderer.endFrame();

@@ -6,6 +6,7 @@
 #include "Classes/shell/app/GameApplication.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Heap.h"
 #include "engine/host/Deployment.h"
 #include "engine/render/GlView.h"
 #include "engine/render/Image.h"
@@ -91,6 +92,7 @@ void play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  shareOneHeap();
   CLI::App app("Zindle Moor, a bubble puzzle game.", "zindle");
   Options options;
   describeOptions(app, options);

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "Classes/levels/LevelCase.h"
+#include "engine/core/Heap.h"
 #include "engine/scene/WindowSize.h"
 #include "tools/dev/Exhibits.h"
 #include "tools/dev/LevelListing.h"
@@ -120,6 +121,7 @@ void addBench(CLI::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::shareOneHeap();
   CLI::App app("Runs Zindle Moor with no display, on stepped time and a scripted host.", "zindle-dev");
   app.require_subcommand(1);
   addDrive(app);

@@ -1,5 +1,6 @@
 // What the welcome screen loads before it shows its buttons.
 
+#include "Classes/gameplay/screen/LevelPreloads.h"
 #include "Classes/gameplay/screen/LionTutorialLevelLayer.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
@@ -138,6 +139,7 @@ void WelcomeScreen::loadPuzzleLevelsPartTwo() {
   initial_map_layer = puzzle::LevelsMapLayer::create({});
   initial_map_layer->retain();
   initial_map_layer->setScene();
+  puzzle::preloadLevelAssets();
 
   checkLoginWithBackend();
   puzzle::GameCenter::setMobileAdsMute(!SharedMembers::getInstance()->GetIfSound());

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteBatchNode.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
 
@@ -35,6 +36,7 @@ constexpr int kStarsZ = 30;
 }  // namespace
 
 void LevelsMapLayer::setMapScrollView() {
+  TexturePreloader::getInstance()->add(kTrailImage);
   const Size loadedSize = Sprite::create(kTrailImage)->getContentSize();
   const bool hasTrail = loadedSize.width > 0;
   const Size imageSize = hasTrail ? loadedSize : kUsualTrailSize;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/render/SpriteBatchNode.h"
+#include "engine/render/TexturePreloader.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/Frames.h"
 #include "tests/support/ScratchPackage.h"
@@ -34,6 +35,30 @@ TEST(TextureCacheTest, TheTimedReleaseSparesWhatIsHeld) {
   detached.reset();
   stepSeconds(1);
   EXPECT_THAT(cached(), ElementsAre("frame", "batch"));
+}
+
+TEST(TexturePreloaderTest, StoresPicturesAheadAndKeepsThem) {
+  ScratchPackage package;
+  Canvas canvas;
+  package.add("early.png", Image(8, 8, kRed));
+  package.add("late.png", Image(8, 8, kGreen));
+  package.add("cut.png", FileUtils::getInstance()->readAsset("late.png")->substr(0, 50));
+  TexturePreloader* preloader = TexturePreloader::getInstance();
+  for (const char* file : {"early.png", "absent.png", "cut.png", "late.png"}) preloader->add(file);
+  const auto colourOf = [&canvas](const char* file) {
+    canvas.draw(Sprite::create(file));
+    return canvas.at(1, 1);
+  };
+
+  preloader->advance();
+  EXPECT_EQ(colourOf("early.png"), kRed) << "drawn while the loader has it";
+  TextureCache* cache = TextureCache::getInstance();
+  while (cache->getTextureForKey("late.png")->awaitsPixels()) preloader->advance();
+  Ref::drainAutoreleasePool();
+  cache->removeUnusedTextures();
+  package.add("late.png", "gone");
+  EXPECT_EQ(colourOf("late.png"), kGreen);
+  EXPECT_THAT(reportedAssets(), ElementsAre("absent.png", "cut.png"));
 }
 
 struct AsyncLoadTest : testing::TestWithParam<bool> {};
