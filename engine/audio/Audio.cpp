@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kAllVoices = -1;
 constexpr int kForever = -1;
+/// At their full level, the overlapping pops of one group clip.
+constexpr float kEffectsHeadroom = 0.6f;
 
 bool checkExists(const std::string& file) {
   FileUtils* files = FileUtils::getInstance();
@@ -69,7 +71,7 @@ void Audio::resumeAllEffects() {
 
 void Audio::setEffectsVolume(float volume) {
   effectsVolume_ = volume > 0 ? std::min(volume, 1.0f) : 0;
-  if (mixer_) Mix_Volume(kAllVoices, static_cast<int>(effectsVolume_ * MIX_MAX_VOLUME));
+  if (mixer_) Mix_Volume(kAllVoices, static_cast<int>(effectsVolume_ * kEffectsHeadroom * MIX_MAX_VOLUME));
 }
 
 void Audio::preloadMusic(const std::string& file) {
