@@ -44,7 +44,6 @@ ActionPtr ease(Easing easing, ActionPtr action);
 ActionPtr easeIn(float rate, ActionPtr action);
 /// Progress is time to the power of 1 / `rate`.
 ActionPtr easeOut(float rate, ActionPtr action);
-ActionPtr easeInOut(float rate, ActionPtr action);
 
 // Instant steps.
 
@@ -63,9 +62,8 @@ ActionPtr delay(float duration);
 /// Of two moves to a point that overlap in time, the one begun later wins. Relative moves add up.
 ActionPtr moveTo(float duration, Vec2 position);
 ActionPtr moveBy(float duration, Vec2 offset);
-/// A cubic curve. For `bezierBy` all three points are relative to the start.
+/// A cubic curve.
 ActionPtr bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end);
-ActionPtr bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end);
 ActionPtr scaleTo(float duration, float scale);
 ActionPtr scaleTo(float duration, float scaleX, float scaleY);
 ActionPtr scaleBy(float duration, float factor);

@@ -167,10 +167,4 @@ ActionPtr easeOut(float rate, ActionPtr action) {
   return easeIn(1 / rate, std::move(action));
 }
 
-ActionPtr easeInOut(float rate, ActionPtr action) {
-  return withCurve(std::move(action), [rate](float t) {
-    return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2;
-  });
-}
-
 }  // namespace engine::act

@@ -78,17 +78,6 @@ ActionPtr absoluteMove(float duration, Path path) {
   });
 }
 
-/// Shifts the node by each frame's share of `offset(t)`, so that it adds to whatever else moves it.
-template <class Offset>
-ActionPtr relativeMove(float duration, Offset offset) {
-  return tween(duration, [offset](Node& node) -> Tweener {
-    return [&node, offset, applied = Vec2{}](float t) mutable {
-      const Vec2 wanted = offset(t);
-      node.setPosition(node.getPosition() + (wanted - std::exchange(applied, wanted)));
-    };
-  });
-}
-
 Tweener scaling(Node& node, Vec2 to) {
   return [&node, from = Vec2(node.getScaleX(), node.getScaleY()), to](float t) {
     const Vec2 scale = mix(from, to, t);
@@ -119,16 +108,18 @@ ActionPtr moveTo(float duration, Vec2 position) {
 }
 
 ActionPtr moveBy(float duration, Vec2 offset) {
-  return relativeMove(duration, [offset](float t) { return offset * t; });
+  // It shifts the node by each frame's share, so that it adds to whatever else moves it.
+  return tween(duration, [offset](Node& node) -> Tweener {
+    return [&node, offset, applied = Vec2{}](float t) mutable {
+      const Vec2 wanted = offset * t;
+      node.setPosition(node.getPosition() + (wanted - std::exchange(applied, wanted)));
+    };
+  });
 }
 
 ActionPtr bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
   return absoluteMove(duration,
                       [=](Vec2 start, float t) { return bezier(start, control1, control2, end, t); });
-}
-
-ActionPtr bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
-  return relativeMove(duration, [=](float t) { return bezier({}, control1, control2, end, t); });
 }
 
 ActionPtr scaleTo(float duration, float scale) {

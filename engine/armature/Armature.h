@@ -34,13 +34,11 @@ class Armature : public Node {
   /// Plays each movement once, in order; the last pose stays.
   void playWithNames(const std::vector<std::string>& movements);
   void pauseAnimation() { paused_ = true; }
-  void resumeAnimation() { paused_ = false; }
   bool isPlaying() const { return playing_ && !paused_; }
   /// The movement that plays or last played; empty before the first.
   std::string getCurrentMovement() const;
 
   void setSpeedScale(float scale) { speedScale_ = scale; }
-  float getSpeedScale() const { return speedScale_; }
   /// Told of every movement's start and end; the start of the first is told by the call that plays it.
   void setMovementCallback(MovementCallback callback) { callback_ = std::move(callback); }
   void setBlendMode(BlendMode mode) { blendMode_ = mode; }

@@ -24,10 +24,6 @@ std::int64_t Clock::nowSeconds() {
   return nowMicroseconds() / kMicrosecondsPerSecond;
 }
 
-std::int64_t Clock::nowMilliseconds() {
-  return nowMicroseconds() / 1000;
-}
-
 std::int64_t Clock::nowMicroseconds() {
   return offsetMicroseconds + (stepped ? 0 : systemMicroseconds());
 }
@@ -44,10 +40,6 @@ void Clock::advanceFrame(float seconds) {
 void Clock::useSteppedTime(std::int64_t startSeconds) {
   stepped = true;
   offsetMicroseconds = startSeconds * kMicrosecondsPerSecond;
-}
-
-bool Clock::isStepped() {
-  return stepped;
 }
 
 void Clock::shiftWallClock(double seconds) {

@@ -12,7 +12,6 @@ class Clock {
 
   /// Wall clock, since the epoch.
   static std::int64_t nowSeconds();
-  static std::int64_t nowMilliseconds();
   static std::int64_t nowMicroseconds();
 
   /// The sum of all frames' lengths, in seconds. It stands still in the background.
@@ -21,7 +20,6 @@ class Clock {
   static void advanceFrame(float seconds);
 
   static void useSteppedTime(std::int64_t startSeconds);
-  static bool isStepped();
   /// Moves the wall clock alone, as time away from the game or a changed device clock would.
   static void shiftWallClock(double seconds);
 };

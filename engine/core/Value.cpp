@@ -62,10 +62,6 @@ int Value::asInt(int fallback) const {
   return isNumber() ? saturate<int>(asDouble()) : fallback;
 }
 
-std::int64_t Value::asInt64(std::int64_t fallback) const {
-  return isNumber() ? saturate<std::int64_t>(asDouble()) : fallback;
-}
-
 float Value::asFloat(float fallback) const {
   return static_cast<float>(asDouble(fallback));
 }

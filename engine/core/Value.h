@@ -44,7 +44,6 @@ class Value {
   bool asBool(bool fallback = false) const;
   /// Whole numbers are truncated, and saturate at the ends of their range.
   int asInt(int fallback = 0) const;
-  std::int64_t asInt64(std::int64_t fallback = 0) const;
   float asFloat(float fallback = 0) const;
   double asDouble(double fallback = 0) const;
   std::string asString(std::string_view fallback = {}) const;

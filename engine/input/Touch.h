@@ -9,8 +9,6 @@ struct Touch {
   Vec2 location;
   Vec2 previousLocation;
   Vec2 startLocation;
-
-  Vec2 getDelta() const { return location - previousLocation; }
 };
 
 /// A node's answer to a finger going down.

@@ -31,8 +31,6 @@ class ParticleSystem : public Node {
 
   /// Leaves its parent once it has stopped emitting and the last particle is gone.
   void setAutoRemoveOnFinish(bool remove) { autoRemoveOnFinish_ = remove; }
-  /// Stops emitting; the living particles live on.
-  void stopSystem() { emitting_ = false; }
   /// Drops the living particles and starts again.
   void resetSystem();
   bool isEmitting() const { return emitting_; }

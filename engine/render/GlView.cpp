@@ -113,7 +113,7 @@ GlView::GlView(const std::string& title, Size logicalSize, Mode mode)
     : logicalSize_(logicalSize), video_(std::make_unique<Video>(title, logicalSize, mode)) {
   assert(!current);
   current = this;
-  verticalSync_ = mode == Mode::Window && SDL_GL_SetSwapInterval(1) == 0;
+  if (mode == Mode::Window) SDL_GL_SetSwapInterval(1);
 }
 
 GlView::~GlView() {

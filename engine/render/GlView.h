@@ -34,8 +34,6 @@ class GlView {
   Vec2 windowToLogical(Vec2 windowPoint) const;
 
   void setIcon(const Image& icon);
-  /// Whether swap() waits for the display.
-  bool hasVerticalSync() const { return verticalSync_; }
   /// Shows the frame.
   void swap();
   /// Returns when all that was drawn so far is really drawn.
@@ -46,7 +44,6 @@ class GlView {
 
   Size logicalSize_;
   std::unique_ptr<Video> video_;
-  bool verticalSync_ = false;
 };
 
 }  // namespace engine

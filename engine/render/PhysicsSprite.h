@@ -17,7 +17,6 @@ class PhysicsSprite : public Sprite {
   void setBody(b2Body* body) { body_ = body; }
   b2Body* getBody() const { return body_; }
   void setPointsPerMetre(float ratio) { pointsPerMetre_ = ratio; }
-  float getPointsPerMetre() const { return pointsPerMetre_; }
   /// On at first. A sprite that stops following is back where it was last put by setPosition().
   void setFollowsBody(bool follows) { followsBody_ = follows; }
   bool getFollowsBody() const { return followsBody_; }

@@ -11,8 +11,6 @@ class ProgressBar : public Node {
   static ProgressBar* create(Sprite* sprite);
   explicit ProgressBar(Sprite* sprite);
 
-  Sprite* getSprite() const { return sprite_.get(); }
-
   /// Clamped to 0..100.
   void setPercentage(float percentage);
   float getPercentage() const { return percentage_; }

@@ -15,10 +15,6 @@ SpriteFrame* findFrame(const std::string& name) {
   return frame;
 }
 
-Affine mirror(Size size, bool x, bool y) {
-  return {x ? -1.0f : 1, 0, 0, y ? -1.0f : 1, x ? size.width : 0, y ? size.height : 0};
-}
-
 }  // namespace
 
 Sprite* Sprite::create() {
@@ -133,9 +129,7 @@ void Sprite::show(Texture* texture, const Rect& rect, const Rect& pictureRect, S
 
 void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
   if (!texture_) return;
-  const Affine transform =
-      flippedX_ || flippedY_ ? toWorld * mirror(fullSize_, flippedX_, flippedY_) : toWorld;
-  renderer.drawPicture(*texture_, textureRect_, pictureRect_, transform, getColor(), blendMode_);
+  renderer.drawPicture(*texture_, textureRect_, pictureRect_, toWorld, getColor(), blendMode_);
 }
 
 }  // namespace engine

@@ -49,12 +49,6 @@ class Sprite : public Node {
   /// Where the picture lies in the sprite's own space: less than its content for a trimmed frame.
   const Rect& getPictureRect() const { return pictureRect_; }
 
-  /// Mirrors the picture, but not the children.
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
-  bool isFlippedX() const { return flippedX_; }
-  bool isFlippedY() const { return flippedY_; }
-
   void setBlendMode(BlendMode mode) { blendMode_ = mode; }
   BlendMode getBlendMode() const { return blendMode_; }
 
@@ -68,8 +62,6 @@ class Sprite : public Node {
   Rect pictureRect_;
   Size fullSize_;
   BlendMode blendMode_ = BlendMode::Alpha;
-  bool flippedX_ = false;
-  bool flippedY_ = false;
 };
 
 }  // namespace engine

@@ -35,7 +35,6 @@ class TextureCache {
   void setWaitsForLoader(bool waits) { waitsForLoader_ = waits; }
 
   void setDefaultPixelFormat(PixelFormat format) { defaultFormat_ = format; }
-  PixelFormat getDefaultPixelFormat() const { return defaultFormat_; }
 
   /// Frees the textures that nothing but the cache holds.
   void removeUnusedTextures();

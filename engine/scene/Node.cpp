@@ -194,10 +194,6 @@ void Node::scheduleUpdate() {
   if (!isScheduled(kUpdateKey)) schedule(kUpdateKey, 0, [this](float seconds) { update(seconds); });
 }
 
-void Node::unscheduleUpdate() {
-  unschedule(kUpdateKey);
-}
-
 void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
   const Affine toWorld = parentToWorld * getTransformToParent();
   bool drawn = false;

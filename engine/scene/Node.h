@@ -44,7 +44,6 @@ class Node : public Ref {
   void setScale(float scale) { setScale(scale, scale); }
   void setScale(float x, float y) { scale_ = {x, y}; }
   void setScaleX(float x) { scale_.x = x; }
-  void setScaleY(float y) { scale_.y = y; }
   float getScale() const { return scale_.x; }
   float getScaleX() const { return scale_.x; }
   float getScaleY() const { return scale_.y; }
@@ -145,7 +144,6 @@ class Node : public Ref {
   bool isScheduled(std::string_view key) const { return tasks_.hasTimer(key); }
   /// Has `update` called every frame.
   void scheduleUpdate();
-  void unscheduleUpdate();
   virtual void update(float /*seconds*/) {}
 
   /// Lets the move actions tell whether a later one has taken the node over.

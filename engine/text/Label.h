@@ -17,14 +17,12 @@ class Label : public Node {
 
   /// A box for the text, which wraps at its width. A side of 0 follows the text.
   void setDimensions(Size dimensions);
-  Size getDimensions() const { return dimensions_; }
   /// Left and top at first.
   void setAlignment(TextAlign horizontal, VerticalAlign vertical = VerticalAlign::Top);
   TextAlign getAlignment() const { return align_; }
   VerticalAlign getVerticalAlignment() const { return verticalAlign_; }
   /// Makes a text smaller until it fits its box, and keeps words whole.
   void setShrinkToFit(bool shrink);
-  bool getShrinkToFit() const { return shrinkToFit_; }
 
  protected:
   Label();

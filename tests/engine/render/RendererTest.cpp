@@ -1,6 +1,6 @@
-#include "engine/render/ClippingNode.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureStorage.h"
+#include "engine/ui/Panel.h"
 #include "tests/support/Canvas.h"
 
 using namespace engine;
@@ -135,10 +135,17 @@ TEST_F(RendererTest, PicturesOfAnySizeKeepTheirPixelsWhenPagesOverflow) {
 }
 
 TEST_F(RendererTest, ClipsNestAndEnd) {
-  ClippingNode* outer = ClippingNode::create({50, 50});
+  const auto makeClip = [](Size size) {
+    Panel* panel = Panel::create();
+    panel->setAnchorPoint({0, 0});
+    panel->setContentSize(size);
+    panel->setClipping(true);
+    return panel;
+  };
+  Panel* outer = makeClip({50, 50});
   outer->setPosition(20, 20);
   outer->setScale(2);
-  ClippingNode* inner = ClippingNode::create({100, 20});
+  Panel* inner = makeClip({100, 20});
   inner->setPosition(10, 10);
   root->addChild(outer);
   outer->addChild(inner);

@@ -58,7 +58,7 @@ TEST_F(SpriteTest, StandsUprightAndTurnsClockwise) {
   sprite->setRotation(90);
   EXPECT_THAT(topLeftAndRight(), ElementsAre(kBlue, kRed));
   sprite->setRotation(0);
-  sprite->setFlippedY(true);
+  sprite->setScale(1, -1);
   EXPECT_THAT(topLeftAndRight(), ElementsAre(kBlue, kWhite));
 }
 
@@ -69,9 +69,6 @@ TEST_F(SpriteTest, ATrimmedFrameKeepsItsSizeAndPlace) {
   canvas.draw(scene);
   EXPECT_THAT(canvas.getInkBox(), isAbout(Rect(5, 30, 20, 20), 0));
   EXPECT_EQ(canvas.at(15, 40), kGreen);
-  sprite->setFlippedX(true);
-  canvas.draw(scene);
-  EXPECT_THAT(canvas.getInkBox(), isAbout(Rect(25, 30, 20, 20), 0));
 }
 
 TEST_F(SpriteTest, AFrameThatIsStoredSmallIsShownAtItsZoom) {
