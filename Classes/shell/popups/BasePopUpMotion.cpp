@@ -45,7 +45,8 @@ void BasePopUp::OpenSecondary(Callback onOpening) {
   if (open || IsDefunct()) return;
   beginOpening();
   playSwish(puzzle::SharedFiles::getInstance()->GetSwishInSound());
-  runAction(act::sequence(callIfSet(onOpening ? onOpening : openCallback), createEntry()));
+  runAction(act::sequence(callIfSet(onOpening ? onOpening : openCallback), createEntry(),
+                          act::call([this] { logDebug("Opened %s", getName().c_str()); })));
 }
 
 void BasePopUp::OpenNoAnimate() {

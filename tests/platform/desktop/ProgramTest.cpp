@@ -167,15 +167,18 @@ std::map<std::string, Vec2> rehearse(Size size) {
 
 TEST_F(RealWindow, APlayerReachesALevelFiresAShotAndQuits) {
   auto points = rehearse(kSize);
-  clickUntil(points["welcome_btn.png"], "onEnterTransitionDidFinish Maps");
-  clickUntil(points["level_btn.png"], "Opening start_game");
-  clickUntil(points["go_btn"], "onExit Maps");
-  waitForLog("Closed pop_minimum");
-  clickUntil(kSize.at(0.1f, 0.8f), "Shot fired");
-  pressEscapeFor("Opening quit_game");
-  clickUntil(points["quit_btn"], "onEnterTransitionDidFinish Maps");
-  pressEscapeFor("Opening exit_game");
-  clickUntil(points["exit_btn"], [this] { return !game->isRunning(); });
+  // Each step stops the test when it fails, since the game would otherwise be left waiting to be quit.
+  ASSERT_NO_FATAL_FAILURE(clickUntil(points["welcome_btn.png"], "onEnterTransitionDidFinish Maps"));
+  ASSERT_NO_FATAL_FAILURE(clickUntil(points["level_btn.png"], "Opening start_game"));
+  // A popup takes taps as it slides in, so its buttons are clicked where they come to rest.
+  ASSERT_NO_FATAL_FAILURE(waitForLog("Opened start_game"));
+  ASSERT_NO_FATAL_FAILURE(clickUntil(points["go_btn"], "onExit Maps"));
+  ASSERT_NO_FATAL_FAILURE(waitForLog("Closed pop_minimum"));
+  ASSERT_NO_FATAL_FAILURE(clickUntil(kSize.at(0.1f, 0.8f), "Shot fired"));
+  ASSERT_NO_FATAL_FAILURE(pressEscapeFor("Opened quit_game"));
+  ASSERT_NO_FATAL_FAILURE(clickUntil(points["quit_btn"], "onEnterTransitionDidFinish Maps"));
+  ASSERT_NO_FATAL_FAILURE(pressEscapeFor("Opened exit_game"));
+  ASSERT_NO_FATAL_FAILURE(clickUntil(points["exit_btn"], [this] { return !game->isRunning(); }));
   EXPECT_EQ(game->wait(), EXIT_SUCCESS) << game->getErrors();
 }
 
