@@ -1,5 +1,7 @@
 #include "engine/render/ImageLoader.h"
 
+#include <SDL_thread.h>
+
 #include <utility>
 
 namespace engine {
@@ -31,6 +33,10 @@ std::shared_ptr<DecodeJob> ImageLoader::decode(std::string bytes) {
 }
 
 void ImageLoader::run(std::stop_token stop) {
+  // A decoder that fails leaves its message in storage of this thread, which SDL frees only on request.
+  struct ThreadStorage {
+    ~ThreadStorage() { SDL_TLSCleanup(); }
+  } threadStorage;
   while (!stop.stop_requested()) {
     std::unique_lock lock(mutex_);
     if (!wakeUp_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
