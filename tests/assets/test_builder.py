@@ -102,6 +102,18 @@ class BuilderTest(unittest.TestCase):
                 self.assertIn(name, output)
                 self.assertEqual(self.contents(), before)
 
+    def test_a_converter_that_is_killed_stops_the_build_instead_of_holding_it_up(self):
+        # As the kernel does to one that takes too much memory.
+        self.write("art/greedy.py", "import os, signal\ndef build(out):\n    os.kill(os.getpid(), signal.SIGKILL)\n")
+        process = self.start()
+        try:
+            output = process.communicate(timeout=60)[0]
+        finally:
+            process.kill()
+        self.assertEqual(process.returncode, 1, output)
+        self.assertIn("art/greedy.py", output)
+        self.assertFalse(self.package.exists())
+
 
 if __name__ == "__main__":
     unittest.main()

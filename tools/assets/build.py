@@ -2,9 +2,10 @@
 """Builds the asset package from its sources; see docs/assets.md."""
 
 import argparse
-import multiprocessing
 import os
 import sys
+from concurrent.futures import ProcessPoolExecutor, as_completed
+from concurrent.futures.process import BrokenProcessPool
 from pathlib import Path
 
 from assetkit.cache import Cache
@@ -33,9 +34,19 @@ def convert_all(sources, cache):
         return
     # The work is spread over processes, so numpy's own threads would only compete with them.
     os.environ["OPENBLAS_NUM_THREADS"] = "1"
-    with multiprocessing.Pool(min(len(sources), os.cpu_count())) as pool:
-        for _ in pool.imap_unordered(convert_into_cache, [(source, cache) for source in sources]):
-            pass
+    # Unlike a pool that quietly replaces a worker, this one fails when a worker is killed (by the kernel, when
+    # memory runs out) rather than wait for ever for the picture or sound that the worker took with it.
+    with ProcessPoolExecutor(min(len(sources), os.cpu_count())) as pool:
+        jobs = {pool.submit(convert_into_cache, (source, cache)): source for source in sources}
+        try:
+            for job in as_completed(jobs):
+                job.result()
+        except BrokenProcessPool:
+            unfinished = sorted(source.path.relative_to(source.root) for job, source in jobs.items() if job.exception())
+            names = ", ".join(map(str, unfinished))
+            raise BuildError(f"a converter was killed while it worked on one of {names}") from None
+        finally:
+            pool.shutdown(cancel_futures=True)
 
 
 def main():
