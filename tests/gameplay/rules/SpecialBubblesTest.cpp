@@ -47,6 +47,7 @@ TEST_F(Special, ArmourStopsAGroupUntilTwoLandingsHaveSmashedIt) {
   shoot(kPink, {1, 4});
   EXPECT_EQ(timesHeard("shield_hit"), 1);
   EXPECT_EQ(timesHeard("connect"), 0);
+  EXPECT_EQ(score(), 0);
   shoot(kPink, {1, 5});
   EXPECT_EQ(picture(), Picture{"1....2"});
   EXPECT_EQ(screen->GetArmorBubbleManager()->GetArmor(at(0, 5)), 0);
@@ -69,6 +70,7 @@ TEST_F(Special, SnowSavesItsBubbleAndSettlesOnTwoOthers) {
   });
   shoot(kPink, {1, 5});
   EXPECT_EQ(picture(), (Picture{"1..32.3", "...33"}));
+  EXPECT_EQ(score(), 30);
   for (const Ball* ball : screen->GetAllBubbles()) {
     EXPECT_EQ(ball->GetIsSnow(), ball == at(0, 3) || ball == at(1, 3));
   }
@@ -102,6 +104,7 @@ TEST_F(Special, TwoCandiesAndTheirPopLightTheFireball) {
     for (int col : {4, 5}) level.setCandyAt(col, 0);
   });
   shoot(kPink, {1, 4});
+  EXPECT_EQ(score(), 30);
   session.wait(1);
   EXPECT_TRUE(screen->HasFireballLantern());
 }
@@ -128,6 +131,7 @@ TEST_F(Special, ABlackHoleSwallowsAShotThatWouldHavePopped) {
   EXPECT_EQ(picture(), Picture{"1..22H"});
   EXPECT_EQ(rules().GetCurrentMoves(), kMoves - 1);
   EXPECT_EQ(timesHeard("connect"), 0);
+  EXPECT_EQ(score(), 0);
   EXPECT_EQ(at(1, 4)->GetPosition(), BoardProtocol::GetBallPosAt(1, 4));
   EXPECT_EQ(at(1, 4)->GetSprite()->getScale(), at(1, 4)->GetBaseScale());
 }
@@ -141,6 +145,7 @@ TEST_F(Special, ATurretShootsDownItsOwnColourAndThatCountsAsAMiss) {
   finishTurn();
   EXPECT_EQ(picture().size(), 1u);
   EXPECT_EQ(timesHeard("turret_fire"), 1);
+  EXPECT_EQ(score(), 30);
   // The previous shot's group must not be taken for this one's, which would have been the seventh pop in a
   // row.
   EXPECT_FALSE(screen->HasFireballLantern());
@@ -172,6 +177,7 @@ TEST_F(Special, ACountingBubbleTurnsToStone) {
   EXPECT_EQ(at(0, 4)->GetColor(), kLightBlue);
   shoot(kRed, {0, 9});
   EXPECT_EQ(at(0, 4)->GetColor(), kStone);
+  EXPECT_EQ(score(), 0);
 }
 
 TEST_F(Special, ARopeHoldsALooseDollUntilItsOtherEndPops) {
@@ -212,6 +218,7 @@ TEST_F(Special, AColouringBombPaintsTwoRingsInTheShotsColour) {
   shoot(kRed, {1, 5});
   EXPECT_EQ(picture(), (Picture{"1.33666673", ".....6"}));
   EXPECT_FALSE(at(0, 6)->GetIsColoringBomb());
+  EXPECT_EQ(score(), 0);
 }
 
 TEST_F(Special, ARandomiserRedealsTwoRingsAndGoes) {
