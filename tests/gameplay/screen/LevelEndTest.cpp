@@ -228,6 +228,8 @@ class LevelEndUnder : public LevelEnd, public WithParamInterface<const char*> {
 TEST_P(LevelEndUnder, AWinClosesItAndTheNextAttemptIsUnharmed) {
   interruptLastShot(true);
   ASSERT_TRUE(session.waitUntil([&] { return rules().IsGameOver(); }));
+  // What the button opened closes by itself, with no key pressed, before a coin can go on it.
+  EXPECT_TRUE(session.waitUntil([&] { return dev::openPopups().empty(); }));
   expectNoControlsUntilResult();
   EXPECT_FALSE(shows(kCoinBar));
   session.wait(0.5f);
