@@ -2,6 +2,7 @@
 
 import hashlib
 import itertools
+import json
 import os
 import re
 import sys
@@ -69,6 +70,16 @@ class PictureTest(unittest.TestCase):
         levels = [glass_brightness(colour) for colour in COLOURS]
         for darker, lighter in itertools.pairwise(levels):
             self.assertGreater(lighter - darker, 15, levels)
+
+    def test_each_figure_of_a_digit_strip_stays_in_its_cell(self):
+        # A figure over its cell's edge is cut, and shows a sliver beside its neighbour in every number.
+        width = json.loads((ROOT / "assets/layouts/kit.json").read_text())["digits"]["cell"][0]
+        for name in ("ui_digits.png", "ui_digits_gold.png"):
+            alpha = np.asarray(self.pictures[name].convert("RGBA"))[:, :, 3]
+            self.assertEqual(alpha.shape[1] % width, 0)
+            edges = [x for left in range(0, alpha.shape[1], width) for x in (left, left + width - 1)]
+            with self.subTest(name):
+                self.assertEqual(alpha[:, edges].max(), 0)
 
     def test_the_map_repeats_without_a_seam(self):
         page = np.asarray(self.pictures["map_trail.jpg"].convert("RGB"), dtype=float)

@@ -154,8 +154,10 @@ def switch(on):
 
 
 def digit_strip(fill=None):
+    """Ten cells 58 wide. The figures sit a little left of their anchor, and the widest, 4, is as wide as a cell
+    at full width, so each is nudged right and narrowed enough that its outline stays inside its own cell."""
     digits = [
-        group(lettering(str(digit), 0, 50, 92, fill), at=(29 + 58 * digit, 0), scale=(0.86, 1)) for digit in range(10)
+        group(lettering(str(digit), 0, 50, 92, fill), at=(35 + 58 * digit, 0), scale=(0.8, 1)) for digit in range(10)
     ]
     return svg(580, 104, digits)
 
