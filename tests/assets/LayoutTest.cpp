@@ -110,3 +110,14 @@ TEST(Layouts, HaveTheWidgetsThatTheGameUsesAndKeepTheirButtonsApart) {
     expectApartAndInside(findAll<LayoutButton>(root, contract.buttons), worldBounds(*root));
   }
 }
+
+TEST(Layouts, TheResultHoldsItsTitleWithinTheBoxThatItIsFittedBy) {
+  // On a squat screen the result is fitted by its height, so a title standing above its box would reach over
+  // the top bar.
+  dev::Session session({.saves = false});
+  Widget* root = LayoutReader::read("win_game.json");
+  ASSERT_TRUE(root);
+  Widget* ribbon = ui::find<Widget>(root, "ribbon");
+  ASSERT_TRUE(ribbon);
+  EXPECT_LE(worldBounds(*ribbon).maxY(), worldBounds(*root).maxY());
+}
