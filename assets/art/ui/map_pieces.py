@@ -70,11 +70,18 @@ def spinning_coin(frame):
     )
 
 
+# Clouds taller than the top levels lie below their page's edge (546 of the trail's 1600) make the map grow
+# above the last level, which can then be scrolled clear of the top menu.
+CLOUDS_HEIGHT = 640
+
+
 def cloud_bank():
+    """Rows of puffs, light at the hanging edge and darker up towards a solid top."""
     rng = random.Random(6)
-    yield rect(0, 0, 1024, 110, "#8f7cc8")
-    for row, level in enumerate((186, 132, 70, 6)):
-        tone = mix("#e6d4f8", "#9a86d4", row / 3)
+    levels = range(CLOUDS_HEIGHT - 114, 0, -60)
+    yield rect(0, 0, 1024, 130, "#8f7cc8")
+    for row, level in enumerate(levels):
+        tone = mix("#e6d4f8", "#9a86d4", min(1, row / 4))
         puffs = [
             (x + rng.uniform(-16, 16), level + rng.uniform(-20, 20), rng.uniform(52, 78))
             for x in range(-20 + 40 * (row % 2), 1090, 84)
@@ -86,8 +93,9 @@ def cloud_bank():
 
 
 def coming_soon():
-    banner = group(ribbon(760), lettering("More levels soon!", 0, -10, 58), at=(524, 172), scale=0.68)
-    return svg(1024, 300, cloud_bank(), banner, sparkle(420, 70, 22), sparkle(860, 190, 18))
+    banner = group(ribbon(760), lettering("More levels soon!", 0, -10, 58), at=(524, 360), scale=0.68)
+    sparkles = (sparkle(420, 250, 22), sparkle(860, 390, 18), sparkle(150, 150, 16), sparkle(700, 110, 20))
+    return svg(1024, CLOUDS_HEIGHT, cloud_bank(), banner, *sparkles)
 
 
 def friend_frame():
