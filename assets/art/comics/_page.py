@@ -42,7 +42,10 @@ def moor(sky, width, height):
 
 
 def panel(tones, ray_colour, *shapes):
-    """A close-up before a sunburst. A 9:16 window shows about 270 to each side of the origin and 480 above and below."""
+    """A close-up before a sunburst. A 9:16 window shows about 270 to each side of the origin and 480 above and below.
+
+    A 20:9 window shows only 160 to the right, and a 3:4 one 400 above and below: words stay inside both.
+    """
     box = (-277, -491, 622, 982)
     burst = [rect(*box, linear(*tones)), group(rays(760, ray_colour, 18), opacity=0.45)]
     return svg(*(round(side * PANEL_SHARP) for side in PANEL), burst, shapes, view=box)

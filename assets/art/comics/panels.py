@@ -20,9 +20,9 @@ def choosing():
         (INDIGO, VIOLET, PLUM),
         "#d99cf5",
         shelf("cheering"),
-        speech(["Let it be me!"], 0, -386, 290, (-50, -312), 36),
+        speech(["Let it be me!"], 0, -356, 290, (-50, -296), 36),
         group(whole_girl("smiling", 20, 30), at=(-120, 560), scale=1.7),
-        speech(["Who's in", "my", "bubble?"], 152, 60, 200, (40, 170), 34),
+        speech(["Who's in", "my", "bubble?"], 72, 50, 150, (20, 170), 30),
     )
 
 
@@ -33,9 +33,9 @@ def chosen():
         glow(178, -220, 190, FIREFLY),
         shelf("sad"),
         [sparkle(*spot) for spot in ((112, -330, 22), (246, -240, 18), (236, -360, 14))],
-        speech(["Oh..."], -50, -386, 140, (-40, -316), 36),
+        speech(["Oh..."], -50, -356, 140, (-40, -296), 36),
         group(whole_girl("laughing", 110, 122), at=(-120, 560), scale=1.7),
-        speech(["The", "giraffe!"], 158, 50, 196, (44, 150), 42),
+        speech(["The", "giraffe!"], 72, 50, 150, (20, 150), 30),
     )
 
 
@@ -51,7 +51,7 @@ def boasting():
         (NIGHT, "#5a1838", "#8c1220"),
         "#ff8d7a",
         group(bully, at=(-60, 520), scale=2.05),
-        speech(["That bear is mine.", "Watch THIS!"], -10, -310, 450, (-50, -170), 46),
+        speech(["That bear is mine.", "Watch THIS!"], -55, -310, 390, (-50, -170), 39),
     )
 
 

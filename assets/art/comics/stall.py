@@ -107,7 +107,7 @@ def runner(stride):
         group(ground_shadow(120, 0.7), at=(-20, 268), scale=(1, 0.5)),
         haste,
         group(bear("eager", stride=stride), at=(-6, 56), scale=1.6, rotate=10),
-        speech(["I'll bring them", "all back!"], 68, -262, 340, (80, -166), 43),
+        speech(["I'll bring them", "all back!"], -120, -262, 320, (20, -166), 41),
         sharp=1.1,
     )
 
