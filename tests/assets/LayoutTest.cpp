@@ -111,13 +111,16 @@ TEST(Layouts, HaveTheWidgetsThatTheGameUsesAndKeepTheirButtonsApart) {
   }
 }
 
-TEST(Layouts, TheResultHoldsItsTitleWithinTheBoxThatItIsFittedBy) {
-  // On a squat screen the result is fitted by its height, so a title standing above its box would reach over
-  // the top bar.
+TEST(Layouts, TheResultAndTheLevelsPopupHoldTheirTitlesWithinTheBoxesThatTheyAreFittedBy) {
+  // On a squat screen these are fitted by their height, so a title standing above its box would reach over
+  // the top bar of the level or the top menu of the map.
   dev::Session session({.saves = false});
-  Widget* root = LayoutReader::read("win_game.json");
-  ASSERT_TRUE(root);
-  Widget* ribbon = ui::find<Widget>(root, "ribbon");
-  ASSERT_TRUE(ribbon);
-  EXPECT_LE(worldBounds(*ribbon).maxY(), worldBounds(*root).maxY());
+  for (const char* layout : {"win_game.json", "start_game.json"}) {
+    SCOPED_TRACE(layout);
+    Widget* root = LayoutReader::read(layout);
+    ASSERT_TRUE(root);
+    Widget* ribbon = ui::find<Widget>(root, "ribbon");
+    ASSERT_TRUE(ribbon);
+    EXPECT_LE(worldBounds(*ribbon).maxY(), worldBounds(*root).maxY());
+  }
 }
