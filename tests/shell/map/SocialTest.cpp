@@ -5,11 +5,14 @@
 #include "engine/ui/Lookup.h"
 #include "engine/ui/TextWidget.h"
 #include "tests/shell/map/MapTest.h"
+#include "tests/support/HeardSounds.h"
 #include "tools/dev/backend/LoopbackBackend.h"
 
 using namespace engine;
 using dev::LoopbackBackend;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 
@@ -71,6 +74,17 @@ TEST_F(MapSocial, ASyncThatOutlastsTheLoginShowsNobody) {
   map().removeFbUserDataFromMap();
   play("network\nwait 1\nexpect buttons has mapui_fb_btn.png");
   EXPECT_THAT(findAll(LoopbackBackend::kUserId), SizeIs(0));
+}
+
+TEST_F(MapSocial, AReloadLeavesALoadingPopupThatIsNotOpenAlone) {
+  logIn();
+  play(
+      "wait 1\ntap mapui_settings_btn.png\nwait 1\ntap facebook_st_btn\nuntil buttons has "
+      "mapui_fb_btn.png\nuntil popups none\nwait 1");
+  test::HeardSounds sounds;
+  map().FacebookReload();
+  play("network\nwait 1\nexpect popups none");
+  EXPECT_THAT(sounds.take(), Not(Contains("swish_out")));
 }
 
 class Merge : public MapSocial {
