@@ -65,6 +65,7 @@ TEST_F(Trail, AnimationsRunOnceEachAfterEveryVisitToALevel) {
   play("progress 1\nmap");
   for (int visit = 0; visit < 2; ++visit) {
     visitAndLeave(2);
+    EXPECT_EQ(marker().getRunningActionCount(), 1);
     play("tap level 1\nwait 2");
     for (const Node* node : {&marker(), &aura(), coins().at(0), findAll("laoding_bar.png").at(0),
                              findAll("mapui_coin.png").at(0)}) {
