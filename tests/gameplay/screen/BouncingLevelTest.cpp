@@ -5,7 +5,10 @@
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/levels/RandomLevelInitializer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Lookup.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/TextWidget.h"
 #include "tools/dev/BoardExhibits.h"
 #include "tools/dev/Inspect.h"
@@ -29,6 +32,13 @@ struct Stripes : RandomLevelInitializer {
     }
   }
 };
+
+/// The menu items under `root` that show this picture.
+int countNamed(const engine::Node& root, std::string_view name) {
+  int count = dynamic_cast<const engine::MenuItem*>(&root) && root.getName() == name;
+  for (const auto& child : root.getChildren()) count += countNamed(*child, name);
+  return count;
+}
 
 class BouncingLevel : public testing::Test {
  protected:
@@ -98,6 +108,14 @@ TEST_F(BouncingLevel, AShotBelowTheLaserIsNoLoss) {
   screen->MoveBoard(false, false, 0, 0, [] {});
   session.wait(1);
   EXPECT_FALSE(screen->IsContinueOffered());
+}
+
+TEST_F(BouncingLevel, ShowsTheArcadeScreensOneSetOfLanterns) {
+  enter();
+  waitForCreep();
+  const engine::Node& scene = *engine::Director::getInstance()->getRunningScene();
+  for (const char* lantern : {"bomb_empty.png", "fireball_empty.png"})
+    EXPECT_EQ(countNamed(scene, lantern), 1) << lantern;
 }
 
 TEST_F(BouncingLevel, StandsStillUnderTheMenuTheQuestionAndTheShop) {
