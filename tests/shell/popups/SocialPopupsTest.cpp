@@ -90,8 +90,10 @@ TEST_F(InboxTest, ShowsWhatCanBeTakenOrAnsweredAndDeletesTheRest) {
   EXPECT_EQ(std::pair(box(0).isSelected(), box(1).isSelected()), std::pair(false, true));
   EXPECT_THAT(deletions(), testing::AllOf(HasSubstr("r2_me"), Not(HasSubstr("r1_me"))));
 
+  session.tap("checkbox_all_0");
   inbox->PopulatePopup({});
   EXPECT_EQ(row(0), nullptr);
+  EXPECT_FALSE(ui::find<CheckBox>(inbox, "checkbox_all_0")->isSelected());
 }
 
 TEST_F(InboxTest, ACellThatShowedTheWelcomeRowIsAsGoodAsNew) {
