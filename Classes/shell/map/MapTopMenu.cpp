@@ -93,7 +93,7 @@ void MapTopMenu::createDailyButton(const MenuItem::Callback& handler) {
   dailyButton = createButton(kImage, scaleFor(kImage, 0.2f), handler, Pulse::On);
   const Size size = sizeOf(dailyButton);
   dailyButton->setPosition(0.6f * size.width, coinPlank->getPositionY() - 0.85f * size.height);
-  dailyLabelTop = addDailyLabel(dailyBonus::kLockedText[0], 1.08f, 0);
+  dailyLabelTop = addDailyLabel(dailyBonus::kLockedText[0], 1.15f, 0);
   dailyLabelBottom = addDailyLabel(dailyBonus::kLockedText[1], 0.65f, -0.135f);
   addSlider({dailyButton}, size.at(-1.25f, 0));
 }
