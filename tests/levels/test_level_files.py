@@ -2,6 +2,8 @@
 
 import json
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -43,6 +45,11 @@ MISTAKES = [
 ]
 
 
+def compile_levels(directory, outputs):
+    command = [sys.executable, "-B", ROOT / "tools/levels/compile_levels.py", directory, *outputs]
+    return subprocess.run(command, capture_output=True, text=True)
+
+
 def run_dev(*arguments):
     return subprocess.run([os.environ["ZINDLE_DEV"], *map(str, arguments)], capture_output=True, text=True)
 
@@ -74,16 +81,41 @@ class Notation(unittest.TestCase):
         self.assertEqual("# A comment.\n" + format_level(read_levels(self.directory)[7]), RECORD)
 
     def test_a_mistake_stops_the_compiler_with_its_file_and_line(self):
-        output = self.directory / "out.cpp"
+        outputs = [self.directory / "table.cpp", self.directory / "levels.cpp"]
         for old, new, line, words in MISTAKES:
             with self.subTest(words):
                 self.file.write_text(RECORD.replace(old, new))
-                command = [sys.executable, "-B", ROOT / "tools/levels/compile_levels.py", self.directory, output]
-                result = subprocess.run(command, capture_output=True, text=True)
+                result = compile_levels(self.directory, outputs)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertTrue(result.stderr.startswith(f"{self.file}:{line}: "), result.stderr)
                 self.assertIn(words, result.stderr)
-                self.assertFalse(output.exists())
+                self.assertFalse(any(output.exists() for output in outputs))
+
+    def test_the_classes_are_shared_out_and_an_edit_rewrites_only_its_own_file(self):
+        data = self.directory / "data"
+        shutil.copytree(ROOT / "Classes/levels/data", data)
+        outputs = [self.directory / name for name in ("table.cpp", "a.cpp", "b.cpp", "c.cpp")]
+        table, *units = outputs
+        self.assertEqual(compile_levels(data, outputs).returncode, 0)
+
+        defined = [re.findall(r"^class (\w+) final", unit.read_text(), re.M) for unit in units]
+        made = [re.findall(r"^template .* makeLevel<(\w+)>", unit.read_text(), re.M) for unit in units]
+        names = [f"Glimmora_Level_{number:05}" for number in range(1, 1001)]
+        self.assertEqual([len(run) for run in defined], [333, 333, 334])
+        self.assertEqual(sum(defined, []), names)
+        self.assertEqual(made, defined)
+        self.assertEqual(re.findall(r"&makeLevel<(\w+)>", table.read_text()), names)
+
+        for output in outputs:
+            os.utime(output, ns=(0, 0))
+        level_file = data / "0251-0500/0476-0500.txt"
+        text, edits = re.subn(r"^(level 500 .*moves )(\d+)", r"\g<1>99", level_file.read_text(), flags=re.M)
+        self.assertEqual(edits, 1)
+        level_file.write_text(text)
+        self.assertEqual(compile_levels(data, outputs).returncode, 0)
+        self.assertEqual([output.stat().st_mtime_ns != 0 for output in outputs], [False, False, True, False])
+        self.assertIn("Glimmora_Level_00500", units[1].read_text())
+        self.assertIn(".moves = 99,", units[1].read_text().partition("class Glimmora_Level_00500 ")[2])
 
 
 class Game(unittest.TestCase):
