@@ -64,6 +64,14 @@ std::optional<std::string> FileUtils::readAsset(const std::string& name) {
   return bytes;
 }
 
+Value FileUtils::readParsedAsset(const std::string& name, std::optional<Value> (*parse)(std::string_view)) {
+  const auto text = readAsset(name);
+  if (!text) return {};
+  if (auto value = parse(*text)) return std::move(*value);
+  reportDamaged(name);
+  return {};
+}
+
 void FileUtils::reportMissing(const std::string& name) {
   if (missing_.insert(name).second) logError("Missing asset: %s", name.c_str());
 }

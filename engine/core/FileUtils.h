@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Value.h"
+
 namespace engine {
 
 /// Finds the files of the asset package, and remembers which were asked for in vain. Game thread only,
@@ -27,6 +29,8 @@ class FileUtils {
   std::string findBeside(const std::string& referrer, const std::string& name);
   /// The file's bytes; one that is missing is reported.
   std::optional<std::string> readAsset(const std::string& name);
+  /// The file as `parse` reads it. Null when it is missing or does not parse, and reported either way.
+  Value readParsedAsset(const std::string& name, std::optional<Value> (*parse)(std::string_view));
 
   /// Each logs a name once, however often it is reported.
   void reportMissing(const std::string& name);

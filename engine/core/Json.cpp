@@ -29,11 +29,7 @@ std::string printJson(const Value& value, JsonStyle style) {
 }
 
 Value loadJsonAsset(const std::string& name) {
-  const auto text = FileUtils::getInstance()->readAsset(name);
-  if (!text) return {};
-  if (auto value = parseJson(*text)) return std::move(*value);
-  FileUtils::getInstance()->reportDamaged(name);
-  return {};
+  return FileUtils::getInstance()->readParsedAsset(name, parseJson);
 }
 
 }  // namespace engine

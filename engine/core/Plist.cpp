@@ -46,11 +46,7 @@ std::optional<Value> parsePlist(std::string_view text) {
 }
 
 Value loadPlistAsset(const std::string& name) {
-  const auto text = FileUtils::getInstance()->readAsset(name);
-  if (!text) return {};
-  if (auto value = parsePlist(*text)) return std::move(*value);
-  FileUtils::getInstance()->reportDamaged(name);
-  return {};
+  return FileUtils::getInstance()->readParsedAsset(name, parsePlist);
 }
 
 }  // namespace engine
