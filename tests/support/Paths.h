@@ -4,8 +4,6 @@
 
 namespace test {
 
-/// A file of the source tree, given from its root.
-std::string sourcePath(const std::string& file);
 /// One of the built programs.
 std::string programPath(const std::string& name);
 
