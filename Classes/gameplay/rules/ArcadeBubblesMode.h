@@ -47,7 +47,6 @@ class ArcadeBubblesMode : public BaseBubblesMode {
   bool HandleAvatarFalling(Ball* avatar) override;
   void UpdateAllColorBombs(int color) override;
 
-  const BoostMap& GetBoosts() const { return boosts; }
   BoostTypes GetCurrentBoost() const { return currentBoost; }
   void SetCurrentBoost(BoostTypes kind);
 

@@ -59,8 +59,6 @@ class LionTutorialLevelLayer : public ArcadeLevelLayer {
   bool IsDoneTutorial() const { return false; }
   /// Does nothing for a kind that is none of the two lessons.
   void CreateTutorialPopup(int kind);
-  /// 0 until there is a popup.
-  int GetTutorialPopupKind() const { return tutorialPopupKind; }
   /// Points the player at the buy button of the lanterns' shop, and takes its close button away.
   void OpenTutorialPurchasePopup();
 

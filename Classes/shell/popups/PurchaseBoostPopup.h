@@ -18,7 +18,6 @@ class PurchaseBoostPopup : public BasePopUp, public ICoinsCountChanged {
 
   /// Shows from the next opening on.
   void SetProduct(EPurchaseProduct newProduct) { product = newProduct; }
-  EPurchaseProduct GetProduct() const { return product; }
 
   void Open(Callback onOpening = {}) override;
   void OnCoinsCountChanged(Wallet* wallet, const int& count) override;
