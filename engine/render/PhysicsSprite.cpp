@@ -10,12 +10,6 @@ PhysicsSprite* PhysicsSprite::create(const std::string& file) {
   return sprite;
 }
 
-PhysicsSprite* PhysicsSprite::createWithSpriteFrameName(const std::string& name) {
-  auto* sprite = makeAutoreleased<PhysicsSprite>();
-  sprite->initWithSpriteFrameName(name);
-  return sprite;
-}
-
 void PhysicsSprite::setPosition(Vec2 position) {
   Sprite::setPosition(position);
   const Vec2 metres = position / pointsPerMetre_;

@@ -12,7 +12,6 @@ namespace engine {
 class PhysicsSprite : public Sprite {
  public:
   static PhysicsSprite* create(const std::string& file);
-  static PhysicsSprite* createWithSpriteFrameName(const std::string& name);
 
   void setBody(b2Body* body) { body_ = body; }
   b2Body* getBody() const { return body_; }

@@ -27,12 +27,6 @@ Sprite* Sprite::create(const std::string& file) {
   return sprite;
 }
 
-Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-  Sprite* sprite = create();
-  sprite->initWithFile(file, rect);
-  return sprite;
-}
-
 Sprite* Sprite::createWithTexture(Texture* texture) {
   Sprite* sprite = create();
   sprite->initWithTexture(texture);

@@ -15,7 +15,6 @@ class Sprite : public Node {
   static Sprite* create();
   /// Never null: a missing file is logged and gives an empty sprite.
   static Sprite* create(const std::string& file);
-  static Sprite* create(const std::string& file, const Rect& rect);
   static Sprite* createWithTexture(Texture* texture);
   static Sprite* createWithTexture(Texture* texture, const Rect& rect);
   /// Never null: a null frame gives an empty sprite, and so does an unknown name, which is logged.

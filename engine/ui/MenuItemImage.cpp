@@ -1,7 +1,5 @@
 #include "engine/ui/MenuItemImage.h"
 
-#include "engine/render/Sprite.h"
-
 namespace engine {
 namespace {
 
@@ -15,10 +13,6 @@ MenuItemImage* MenuItemImage::create(Node* normal, Node* selected, Callback call
   item->setImages(normal, selected);
   item->setCallback(std::move(callback));
   return item;
-}
-
-MenuItemImage* MenuItemImage::create(const std::string& file, Callback callback) {
-  return create(Sprite::create(file), nullptr, std::move(callback));
 }
 
 template <class Function>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/MenuItem.h"
 
 namespace engine {
@@ -12,7 +10,6 @@ class MenuItemImage : public MenuItem {
  public:
   /// The normal picture stands in for one that is null. One node may serve for several states.
   static MenuItemImage* create(Node* normal, Node* selected, Callback callback);
-  static MenuItemImage* create(const std::string& file, Callback callback);
 
   /// Replaces the pictures; the item's other children stay.
   void setImages(Node* normal, Node* selected = nullptr, Node* disabled = nullptr);
