@@ -15,6 +15,8 @@ namespace {
 
 constexpr Material kTieMaterial{.friction = 200, .restitution = 0, .density = 0.01f};
 constexpr Material kSegmentMaterial{.friction = 500, .restitution = 0.2f, .density = 0.1f};
+/// Of the action by which a carried bubble follows its tie.
+constexpr int kRideTag = 61616170;
 
 /// Two segments to a cell of the way, and a little slack.
 int segmentsBetween(Cell a, Cell b) {
@@ -139,12 +141,24 @@ void BallRope::Carry(Ball* faller) {
   // The tie lives in the board's space, so the bubble must too, or they would part when the board scrolls.
   board->GetBubblesNode()->addBubble(faller);
   faller->GetSprite()->setPosition(end.tie->getPosition());
-  faller->GetSprite()->runAction(act::follow(end.tie));
+  faller->GetSprite()->runAction(act::follow(end.tie), kRideTag);
+  end.rider = faller->GetSprite();
   board->movedBubbles(faller);
 }
 
 std::array<Ball*, 2> BallRope::TakeLoads() {
   return {std::exchange(ends[0].load, nullptr), std::exchange(ends[1].load, nullptr)};
+}
+
+void BallRope::PlaceRiders() {
+  for (End& end : ends) {
+    Node* rider = end.rider;
+    if (!rider || !rider->hasAction(kRideTag)) {
+      end.rider.reset();
+    } else if (end.tie) {
+      rider->setPosition(end.tie->getPosition());
+    }
+  }
 }
 
 }  // namespace puzzle

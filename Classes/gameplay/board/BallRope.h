@@ -5,6 +5,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/RefPtr.h"
+#include "engine/core/WeakPtr.h"
 
 class b2Body;
 class b2World;
@@ -41,6 +42,9 @@ class BallRope {
   void Carry(Ball* faller);
   /// The bubbles that dangle from the two ends, or null for each. The rope forgets them.
   std::array<Ball*, 2> TakeLoads();
+  /// The world steps after the actions have run, so a bubble that follows a tie is a frame behind it until
+  /// this puts it back on its tie. It goes on for as long as the bubble follows, freed or not.
+  void PlaceRiders();
 
   std::array<Ball*, 2> GetLoads() const { return {ends[0].load, ends[1].load}; }
   int GetReleasedEnds() const { return ends[0].released + ends[1].released; }
@@ -55,6 +59,7 @@ class BallRope {
     engine::RefPtr<engine::PhysicsSprite> tie;
     bool released = false;
     Ball* load = nullptr;
+    engine::WeakPtr<engine::Node> rider;
   };
 
   End createEnd(Ball* ball, float radius, engine::Node* tieNode);

@@ -77,6 +77,10 @@ void BallRopeManager::FreeRope(BallRope* rope) {
       act::delay(kFreedRopeSeconds), act::call([this, isThisRope] { std::erase_if(ropes, isThisRope); })));
 }
 
+void BallRopeManager::PlaceRiders() {
+  for (const auto& rope : ropes) rope->PlaceRiders();
+}
+
 void BallRopeManager::FreeRopeBubbles(Ball* ball) {
   DollsBubbleManager* dolls = board->GetDollsBubbleManager();
   if (isAvatarColor(ball->GetColor())) {

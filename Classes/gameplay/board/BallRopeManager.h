@@ -31,6 +31,8 @@ class BallRopeManager {
   void BallRemoved(Ball* ball);
   /// Lets a fully released rope fall, with whatever dangles from it, and deletes it when it is long gone.
   void FreeRope(BallRope* rope);
+  /// After each step of the world.
+  void PlaceRiders();
 
  private:
   void FreeRopeBubbles(Ball* ball);

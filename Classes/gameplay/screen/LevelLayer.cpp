@@ -187,6 +187,7 @@ void LevelLayer::onExit() {
 void LevelLayer::update(float seconds) {
   PopUpManager::getInstance()->CheckPopups();
   physics->advance(seconds);
+  if (ropeManager) ropeManager->PlaceRiders();
   if (pots) pots->afterStep();
   if (fallingPool) fallingPool->reclaimSpent();
 }

@@ -136,6 +136,31 @@ TEST_F(Ropes, PoppingTheAnchorDropsTheLoadFreesItsDollAndInTimeDeletesTheRope) {
   EXPECT_EQ(screen->GetWorld()->GetJointCount(), 0);
 }
 
+TEST_F(Ropes, ADanglingBubbleIsDrawnOnItsTieAsItSwingsAndOnceItFalls) {
+  start({"1111116"});
+  BallRope* rope = tie(at(0, 0), at(0, 6));
+  const Ball* load = dangle(at(0, 6));
+  const auto onItsTie = [&] {
+    const engine::Vec2 apart = load->GetSprite()->getPosition() - rope->GetTieB()->getPosition();
+    return apart.length() < 0.5f;
+  };
+  float travel = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const engine::Vec2 before = rope->GetTieB()->getPosition();
+    session.step();
+    travel += (rope->GetTieB()->getPosition() - before).length();
+    ASSERT_TRUE(onItsTie()) << frame;
+  }
+  // Or the check above would prove nothing.
+  EXPECT_GT(travel, ballWidth());
+
+  ropes().BallRemoved(at(0, 0));
+  for (int frame = 0; frame < 30; ++frame) {
+    session.step();
+    ASSERT_TRUE(onItsTie()) << frame;
+  }
+}
+
 TEST_F(Ropes, OfTwoRopesTheFirstHoldsAndTheSecondIsCut) {
   start({"11111"});
   BallRope* first = tie(at(0, 2), at(0, 0));
