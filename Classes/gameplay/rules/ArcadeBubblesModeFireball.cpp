@@ -52,11 +52,15 @@ void ArcadeBubblesMode::FireBallFingerUp() {
   fireballFaller->GetSprite()->setPosition(boostBall->GetWorldPosition());
   matchList.push_back(fireballFaller);
 
-  const WeakPtr<Node> trail = addFireballTrail();
-  fireballFaller->GetSprite()->runAction(act::sequence(fireballFlight(path, blackHole), call([this, trail] {
-                                                         OnBallPathAnimationFinished();
-                                                         if (trail) trail->removeFromParent();
-                                                       })));
+  Sprite* trail = addFireballTrail();
+  fireballFaller->GetSprite()->runAction(
+      act::sequence(fireballFlight(path, blackHole), call([this, trail = WeakPtr<Node>(trail)] {
+                      OnBallPathAnimationFinished();
+                      if (trail) trail->removeFromParent();
+                    })));
+  // Actions run in the order they start: following after the flight has moved keeps the trail on the ball,
+  // where following first would leave it a frame behind.
+  trail->runAction(act::follow(fireballFaller->GetSprite()));
   arcadeView->HideCancelBoost();
 }
 
@@ -97,7 +101,6 @@ Sprite* ArcadeBubblesMode::addFireballTrail() {
   trail->setPosition(fireballFaller->GetPosition());
   trail->setScale(ballWidth() * kTrailScale.x, ballWidth() * kTrailScale.y);
   trail->setRotation(view->GetCannonRotation());
-  trail->runAction(act::follow(fireballFaller->GetSprite()));
   addProp(trail, view->GetBubblesUpperNode());
   return trail;
 }

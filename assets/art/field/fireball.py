@@ -29,14 +29,17 @@ def idle(t):
 
 
 def trail(t):
-    """Flies upwards, with the ball in the middle of the picture."""
+    """Flies upwards over the ball, which is in the middle of the picture: the flames start a little over half a
+    bubble behind its centre, so that its leading half shows."""
     tail = group(
         group(flame(t), scale=(2.1, 2.1)),
         group(flame(t + 0.4), at=(0, -80), scale=(1.6, 3.4), opacity=0.9),
         filter=blur(1.5),
     )
     width, height = 200, 690
-    drawing = [glow(0, 0, 100, FIRE[1]), group(tail, embers(t, 300, 5), rotate=180), glow(0, 0, 62, FIRE[3])]
+    drawing = group(
+        glow(0, 0, 100, FIRE[1]), group(tail, embers(t, 300, 5), rotate=180), glow(0, 0, 62, FIRE[3]), at=(0, 55)
+    )
     return svg(
         round(width * TRAIL_ZOOM[0]),
         round(height * TRAIL_ZOOM[1]),

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
+
 #include "Classes/gameplay/board/ArmorBubbleManager.h"
 #include "Classes/gameplay/board/BubblesNode.h"
 #include "Classes/gameplay/state/SharedMembers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "tests/support/PlayedBoard.h"
 #include "tools/dev/Inspect.h"
 
@@ -80,6 +85,35 @@ TEST_F(Boosts, AFireballBurnsCloudsAndRowsAboveTheScreen) {
   play(board);
   shootBoost(&Rules::setFireBall);
   EXPECT_EQ(picture(), Picture(20, "1"));
+}
+
+TEST_F(Boosts, AFireballsTrailStaysOnTheBallInFlight) {
+  play(kWall);
+  arm(&Rules::setFireBall);
+  const auto* cache = SpriteFrameCache::getInstance();
+  const Texture* flames = cache->getSpriteFrameByName("fireball_trail_pt_00.png")->getTexture();
+  const Rect ballPicture = cache->getSpriteFrameByName("fireball.png")->getRect();
+  fire(0);
+  int inFlight = 0;
+  for (int frame = 0; frame < 600 && !dev::canShoot(); ++frame) {
+    session.step();
+    std::optional<Vec2> trail, ball;
+    const std::function<void(const Node*)> look = [&](const Node* node) {
+      for (const auto& child : node->getChildren()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+        const Vec2 place = node->convertToWorldSpace(child->getPosition());
+        if (sprite && sprite->isVisible() && sprite->getTexture() == flames) trail = place;
+        if (sprite && sprite->isVisible() && sprite->getTextureRect() == ballPicture) ball = place;
+        look(child.get());
+      }
+    };
+    look(screen->GetBubblesUpperNode());
+    if (!trail) continue;
+    ASSERT_TRUE(ball);
+    EXPECT_LT((*trail - *ball).length(), 0.5f) << frame;
+    ++inFlight;
+  }
+  EXPECT_GT(inFlight, 5);
 }
 
 TEST_F(Boosts, NoneCanBeFiredAgainWhileTheBoardScrolls) {
