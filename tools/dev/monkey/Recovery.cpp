@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Classes/shell/popups/PopUpManager.h"
 #include "engine/core/Json.h"
 #include "engine/net/HttpClient.h"
 #include "tools/dev/Inspect.h"
@@ -22,8 +23,10 @@ constexpr const char* kQuitButton = "quit_btn";
 constexpr const char* kMapMenuButton = "mapui_settings_btn.png";
 constexpr const char* kLevelMenuButton = "map_btn1.png";
 
+/// A popup may still be waiting for its turn behind one that is closing, such as the news of a failed login.
 bool isMapAtRest() {
-  return currentScreen() == "map" && openPopups().empty() && findButton(kMapMenuButton) &&
+  return currentScreen() == "map" && openPopups().empty() &&
+         !PopUpManager::getInstance()->IsTherePopupWaiting() && findButton(kMapMenuButton) &&
          !HttpClient::getInstance()->isBusy();
 }
 
