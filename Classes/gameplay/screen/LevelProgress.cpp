@@ -80,8 +80,10 @@ bool keepIfBetter(int level, int score, int stars) {
   const int bestScore = SharedMembers::getInstance()->GetLevelsScores(index);
   const int bestStars = SharedMembers::getInstance()->GetLevelsStars(index);
   if (score <= bestScore && stars <= bestStars) return false;
-  FBUserDefault::getInstance()->setLevelScore(index, std::max(score, bestScore));
-  FBUserDefault::getInstance()->setLevelStars(index, std::max(stars, bestStars));
+  // A result saved past the shared record, such as a granted level or a secured win, is never lowered.
+  FBUserDefault* store = FBUserDefault::getInstance();
+  store->setLevelScore(index, std::max({score, bestScore, store->getLevelScore(index)}));
+  store->setLevelStars(index, std::max({stars, bestStars, store->getLevelStars(index)}));
   return true;
 }
 

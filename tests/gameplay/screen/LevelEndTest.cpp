@@ -87,6 +87,12 @@ TEST_F(LevelEnd, TheBestScoreAndTheBestStarsAreEachKept) {
   progress::secureWin(2, 100, 1);
   EXPECT_EQ(store().getLevelStars(1), 2);
   EXPECT_EQ(store().getLevelScore(1), 1200);
+
+  // Granted while the level was played, so the shared record has not seen it.
+  store().storeLevelResult(2, 2, 5000);
+  progress::recordWin(3, 700, 1);
+  EXPECT_EQ(store().getLevelStars(2), 2);
+  EXPECT_EQ(store().getLevelScore(2), 5000);
 }
 
 TEST_F(LevelEnd, AFingerHeldThroughTheLastShotDoesNotFireUnderTheOffer) {
