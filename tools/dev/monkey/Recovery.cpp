@@ -23,7 +23,7 @@ constexpr const char* kQuitButton = "quit_btn";
 constexpr const char* kMapMenuButton = "mapui_settings_btn.png";
 constexpr const char* kLevelMenuButton = "map_btn1.png";
 
-/// A popup may still be waiting for its turn behind one that is closing, such as the news of a failed login.
+/// A popup may still be waiting to open, such as the news of a sync that failed while another closed.
 bool isMapAtRest() {
   return currentScreen() == "map" && openPopups().empty() &&
          !PopUpManager::getInstance()->IsTherePopupWaiting() && findButton(kMapMenuButton) &&
