@@ -14,6 +14,12 @@
 extern "C" int dlclose(void*) noexcept {
   return 0;
 }
+
+// The leak check follows the driver's dynamic thread storage through a record of its blocks that can go
+// stale, and then faults while it stops the threads at exit. Those blocks hold nothing of ours.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {
