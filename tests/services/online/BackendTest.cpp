@@ -75,6 +75,7 @@ TEST_F(BackendTest, TakesTheBalanceOnlyWhenAskedAndForTheSameKnownUser) {
       {R"({"fbid":"1001","coins":99,"is_new":true})", true, 30},
       {R"({"fbid":"2002","coins":99})", true, 30},
       {R"({"fbid":"1001","coins":"99"})", true, 30},
+      {R"({"fbid":"1001"})", true, 30},
   };
   for (const auto& [answer, updateCoins, balance] : cases) {
     beLoggedIn();
@@ -96,6 +97,13 @@ TEST_F(BackendTest, AsksNothingForNobodyAndFallsBackOnTheConfirmedToken) {
   update();
   host->setLoggedIn("");
   EXPECT_THAT(update().codes, ElementsAre(Success));
+}
+
+TEST_F(BackendTest, SendsNoUpdateWithoutTheTokenKey) {
+  beLoggedIn();
+  Deployment::getInstance()->tokenKey.clear();
+  EXPECT_THAT(update().codes, ElementsAre(Failure));
+  EXPECT_THAT(server.getRequests("updateUser"), IsEmpty());
 }
 
 TEST_F(BackendTest, FetchesFriendsLevelsAndScores) {
