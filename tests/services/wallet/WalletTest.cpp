@@ -81,6 +81,14 @@ TEST_F(WalletTest, TruncatesMultipliedPricesAndSaturatesSums) {
   EXPECT_EQ(wallet->GetCoinsCount(), INT_MAX);
 }
 
+TEST_F(WalletTest, NeverHoldsLessThanNothing) {
+  settings->setInt(Wallet::kCoinsKey, -5);
+  EXPECT_EQ(wallet->GetCoinsCount(), 0);
+  settings->setInt(Wallet::kCoinsKey, 30);
+  wallet->FoundCoins(-50, "TicketsUpdate");
+  EXPECT_EQ(settings->getInt(Wallet::kCoinsKey), 0);
+}
+
 TEST_F(WalletTest, TellsEachObserverThatIsStillThere) {
   Observer first, second;
   wallet->AddDelegate(&first);
