@@ -270,6 +270,7 @@ TEST_F(LevelEnd, AReplayAtAnyMomentOfAWinningShotStartsClean) {
     session.waitUntil([&] { return screen->IsResultShown(); }, moment);
     if (screen->IsResultShown()) break;
     screen->newGameButtonClicked();
+    EXPECT_EQ(screen->GetDollsFreed(), 0) << "at once, as the counter shows";
     session.wait(6);
 
     ASSERT_TRUE(dev::canShoot());
