@@ -46,8 +46,6 @@ constexpr std::pair<const char*, void (*)(Screen&)> kPopups[]{
     {"gift-bomb", [](Screen& s) { showGift(s, BoostTypes::Bomb); }},
     {"gift-magic", [](Screen& s) { showGift(s, BoostTypes::Magic); }},
     {"boost-unlocked", [](Screen& s) { s.OpenBoostUnlockPopupInLevel(BoostTypes::Fireball, {}); }},
-    {"offer-time", [](Screen& s) { s.OnGameEnd(false, EOnGameEndReason::kOutOfTime); }},
-    {"offer-laser", [](Screen& s) { s.OnGameEnd(false, EOnGameEndReason::kLaser); }},
     {"level-options", [](Screen& s) { s.OptionsMenu(); }},
     {"level-how-to", [](Screen& s) { s.ShowHowTo(); }},
     {"level-how-to-mascot", showHowToWithMascot},

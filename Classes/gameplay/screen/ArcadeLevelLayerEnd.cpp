@@ -1,7 +1,5 @@
 // From the rules' verdict to the result popup: the banners, the continue offer and the rating prompt.
 
-#include <algorithm>
-
 #include "Classes/gameplay/screen/ArcadeLevelLayer.h"
 #include "Classes/gameplay/screen/LevelScreenOrder.h"
 #include "Classes/gameplay/screen/hud/LevelBanners.h"
@@ -59,30 +57,9 @@ bool askForPromotions(bool won) {
   return delivered;
 }
 
-/// The layout offers moves, which would not help with these.
-struct OtherOffer {
-  EOnGameEndReason reason;
-  const char* title;
-  const char* picture;
-  const char* forCoins;
-  const char* forVideo;
-};
-
-constexpr OtherOffer kOtherOffers[]{
-    {EOnGameEndReason::kOutOfTime, "Out of time", "ui_continue_time.png",
-     "Keep going with 10 more seconds and a free fireball!", "Watch a video for 5 more seconds"},
-    {EOnGameEndReason::kLaser, "Zapped!", "ui_continue_laser.png",
-     "Push the bubbles back and get a free fireball!", "Watch a video for a smaller push"},
-};
-
-void describeOffer(BasePopUp* popup, EOnGameEndReason reason) {
+/// The layout's figure is a placeholder: the price goes with the platform's multiplier.
+void showPrice(BasePopUp* popup) {
   ui::setNumber(popup, "price_font", Wallet::getInstance()->GetProductPrice(EPurchaseProduct::OutOfMoves));
-  const OtherOffer* offer = std::ranges::find(kOtherOffers, reason, &OtherOffer::reason);
-  if (offer == std::end(kOtherOffers)) return;
-  ui::setText(popup, "title", offer->title);
-  ui::setImage(popup, "offer_img", offer->picture);
-  ui::setText(popup, "offer_txt", offer->forCoins);
-  ui::setText(popup, "watch_ads_txt", offer->forVideo);
 }
 
 std::string describeGoal(const LevelInitializer& level) {
@@ -161,7 +138,7 @@ void ArcadeLevelLayer::ShowPurchaseEndPopup(EOnGameEndReason reason) {
   if (!continuePopup) return ShowLevelFailed(reason);
   continuePopup->SetHiddenPosition(continuePopup->GetCentrePosition() - visibleSize().at(0, 1));
   addChild(continuePopup, kPopupZ);
-  describeOffer(continuePopup, reason);
+  showPrice(continuePopup);
   ui::onClick(continuePopup, "outof_buy_btn", [this] { OutOfMovesPurchase(); });
   if (VideoAds::getInstance()->canShow() && videosWatched < kVideosPerAttempt) offerVideo();
 

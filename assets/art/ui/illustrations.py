@@ -42,25 +42,16 @@ def keys():
     return [sides, group(key(), rotate=-32, scale=2.8), twinkles()]
 
 
-def fan_of_bubbles():
-    return [
+def more_moves(count):
+    fan = [
         group(bubble(name), at=at, scale=size)
         for name, at, size in (("green", (-76, -34), 1.2), ("darkblue", (76, -34), 1.2), ("pink", (0, -62), 1.4))
     ]
+    return [fan, lettering(f"+{count}", 0, 56, 170)]
 
 
-def more_moves(count):
-    return [fan_of_bubbles(), lettering(f"+{count}", 0, 56, 170)]
-
-
-def push_back():
-    arrow = path("M0,-70L64,0H26V56H-26V0H-64Z", linear(*GOLD), stroke=OUTLINE, stroke_width=10)
-    laser = [line("M-130,128H130", colour, width) for colour, width in (("#ff3d8e", 16), (WHITE, 5))]
-    return [group(fan_of_bubbles(), at=(0, -26)), group(arrow, at=(0, 44)), laser]
-
-
-def continue_offer(help_):
-    return [group(help_, at=(-130, 4)), group(specials.fireball(), at=(170, 0), scale=1.9)]
+def continue_offer():
+    return [group(more_moves(5), at=(-130, 4)), group(specials.fireball(), at=(170, 0), scale=1.9)]
 
 
 def swap():
@@ -151,8 +142,7 @@ def build_boosts(out):
     products = {name: [group(charge, scale=2.6), twinkles()] for name, charge in charges.items()}
     for name, drawing in {**products, "swap": swap(), "aim": long_aim(), "moves": [more_moves(10), twinkles()]}.items():
         out.picture(f"ui_boost_{name}.png", scene(drawing))
-    for suffix, help_ in (("", more_moves(5)), ("_time", lettering("+10s", 0, 0, 150)), ("_laser", push_back())):
-        out.picture(f"ui_continue{suffix}.png", scene(continue_offer(help_)))
+    out.picture("ui_continue.png", scene(continue_offer()))
     out.picture("boost_bg.png", centred(260, 260, medallion(PURPLE), zoom=2.3))
 
 

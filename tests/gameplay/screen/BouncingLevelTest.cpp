@@ -143,7 +143,7 @@ TEST_F(BouncingLevel, TheLaserEndsItAContinuePushesBackAndAReplayStartsAnew) {
   };
   sinkToTheOffer();
   EXPECT_EQ(engine::ui::find<engine::TextWidget>(screen->findByName("out_of_bubbles"), "title")->getText(),
-            "Zapped!");
+            "Out of moves");
   session.tap("outof_buy_btn");
   session.wait(0.7f);
   EXPECT_NEAR(room(), 6.8f, 0.1f);
