@@ -1,6 +1,7 @@
 #include "Classes/gameplay/screen/LionTutorialLevelLayer.h"
 
 #include "Classes/gameplay/screen/HighlightLayer.h"
+#include "Classes/gameplay/screen/hud/TopBar.h"
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/levels/RandomLevelInitializer.h"
@@ -156,8 +157,9 @@ void LionTutorialLevelLayer::CreateTutorialPopup(int kind) {
   tutorialPopup = BasePopUp::CreateCentral(this, "popup_tutorial.json", "play_btn",
                                            [this] { TutorialPlayButtonClicked(); }, {.addOnOpen = true});
   if (!tutorialPopup) return;
-  // The background covers the window, so it leaves no margin at the sides.
-  tutorialPopup->ResizeThePopupDueToLackOfSpace(0, SharedMembers::getInstance()->popupMargins.y);
+  // Its sides may come as far out as the top bar's.
+  const float sideMargin = visibleSize().width - GetTopBar()->getBeamBox().size.width;
+  tutorialPopup->ResizeThePopupDueToLackOfSpace(sideMargin, SharedMembers::getInstance()->popupMargins.y);
   tutorialPopup->setScale(0.9f);
   showLesson(tutorialPopup, kind == kCottonCandyLesson ? kCottonCandy : kFireball);
 }
@@ -169,6 +171,7 @@ void LionTutorialLevelLayer::OpenTutorialPopup() {
 }
 
 void LionTutorialLevelLayer::TutorialPlayButtonClicked() {
+  // Its button stays live: the script's later steps open this same popup again.
   ReleaseUI();
   unlockControls();
 }

@@ -51,7 +51,7 @@ class LionTutorialLevelLayer : public ArcadeLevelLayer {
   void newGameButtonClicked() override;
   int GetNewColor() override;
 
-  /// A press of a lantern's button.
+  /// A press of a lantern's button. A kind without a record gets none: it would have no stock.
   virtual void OnBoostClicked(engine::MenuItem* sender);
 
   void SetTutorialState(ETutorialState state);

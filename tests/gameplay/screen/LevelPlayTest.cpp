@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/ProgressBar.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
 #include "tests/gameplay/screen/LevelScreen.h"
 
 using namespace engine;
@@ -225,10 +226,35 @@ TEST_F(LevelPlay, TheTutorialScriptHoldsTheCannonUntilItsPopupIsAnswered) {
   EXPECT_FALSE(screen->AcceptsTouches());
   session.tap("play_btn");
   waitForPlay();
+  // Later steps open the same popup again.
+  tutorial->SetTutorialState(ETutorialState::kSwapLesson);
+  waitForPopup("popup_tutorial");
+  EXPECT_FALSE(screen->AcceptsTouches());
+  session.tap("play_btn");
+  waitForPlay();
 
   tutorial->SetTutorialState(ETutorialState::kShowGoal);
   EXPECT_EQ(tutorial->GetTutorialState(), ETutorialState::kGoalShown);
   EXPECT_TRUE(FBUserDefault::getInstance()->getTutorialDone(6));
+}
+
+TEST_F(LevelPlay, TheTutorialsBoostEntryPressesALanternAndPassesOverAKindWithoutOne) {
+  start();
+  auto* tutorial = static_cast<LionTutorialLevelLayer*>(screen);
+  const auto press = [&](BoostTypes kind) {
+    auto* item = makeAutoreleased<MenuItem>();
+    item->setTag(static_cast<int>(kind));
+    tutorial->OnBoostClicked(item);
+    session.wait(1);
+  };
+  press(BoostTypes::Sniper);
+  EXPECT_THAT(dev::openPopups(), IsEmpty());
+  EXPECT_TRUE(screen->AcceptsTouches());
+
+  press(BoostTypes::Bomb);
+  EXPECT_THAT(dev::openPopups(), ElementsAre("boost_shop"));
+  session.tap("x_btn");
+  waitForPlay();
 }
 
 TEST_F(LevelPlay, AHintHoldsTheTouchesUntilItsSpotlightAndItsTextAreUp) {
