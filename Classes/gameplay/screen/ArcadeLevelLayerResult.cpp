@@ -165,6 +165,7 @@ void ArcadeLevelLayer::FacebookLoginClicked() {
     client->SetRunningSceneEnabled(true);
     if (!self || !self->IsResultShown()) return;
     if (code != fbEErrorCode::Success) return self->showLoginError("Please try again later");
+    // No friends at all is an answer too, which has to stop the spinner.
     self->resultPopup->getFriends()->load(currentLevel());
   });
 }

@@ -88,7 +88,8 @@ void LevelsMapLayer::showFriendsOrConnectButton(int level) {
   friendsPanel->clear();
   ui::setTouchEnabled(prelevelPopup, kConnectButton, true);
   BubblesClient::getInstance()->fbIsLoggedIn([this, level](fbELoginStatus status) {
-    if (status == fbELoginStatus::LoggedIn) return friendsPanel->load(level);
+    if (status == fbELoginStatus::LoggedIn)
+      return friendsPanel->load(level, FriendsScores::Recount::OnAnswer);
     friendsPanel->offerLogin();
   });
 }

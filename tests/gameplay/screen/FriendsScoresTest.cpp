@@ -74,6 +74,30 @@ TEST_F(Friends, LoggingInFromTheResultRanksThePlayerAmongThem) {
   EXPECT_EQ(ui::find<TextWidget>(panel().getTable()->cellAtIndex(4), "friend_name")->getText(), "Robin");
 }
 
+TEST_F(Friends, ALoginByAPlayerWithoutFriendsShowsTheirOwnRow) {
+  start({.winnable = true, .moves = 2});
+  winAndWaitFor();
+  goOnline({});
+  session.getHost().setNextLoginToken(LoopbackBackend::kToken);
+  session.tap("connect_btn");
+  session.wait(0.5f);
+  settle();
+  EXPECT_THAT(idsShown(), ElementsAre(LoopbackBackend::kUserId));
+}
+
+TEST_F(Friends, ANameThatCannotBeHadStillLetsTheTableShow) {
+  // The backend knows no name for Bryn, and the social network fails to give one.
+  goOnline({.friends = {{"2", "Ash", 3, 9000}, {"3", "", 3, 20}}});
+  backend.getServer().setReply("//3?", {.status = 500});
+  logIn();
+  start({.moves = 6});
+  runOutOfMoves();
+  session.tap("x_btn");
+  waitForPopup("win_game");
+  settle();
+  EXPECT_THAT(idsShown(), ElementsAre("2", "3"));
+}
+
 TEST_F(Friends, AnswersForAScreenThatIsGoneAreDropped) {
   start({.winnable = true, .moves = 1});
   goOnline({.friends = fiveFriends()});

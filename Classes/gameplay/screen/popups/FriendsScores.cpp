@@ -115,6 +115,7 @@ void FriendsScores::hideButtons() {
 void FriendsScores::offerLogin() {
   clear();
   ui::setAvailable(popup, "connect_btn", true);
+  ui::setTouchEnabled(popup, "friends_panel", false);
 }
 
 void FriendsScores::clear() {
@@ -128,17 +129,19 @@ void FriendsScores::clear() {
   friendsSpinner->setOpacity(0);
 }
 
-void FriendsScores::load(int level) {
+void FriendsScores::load(int level, Recount recount) {
   hideButtons();
   // A fade that was cut short with the popup would otherwise go on to hide it.
   friendsSpinner->stopActionByTag(kFadeTag);
   friendsSpinner->setOpacity(255);
   friendsLevel = level;
-  BubblesClient::getInstance()->buGetFriendsHighScores(level - 1,
-                                                       [self = WeakPtr(this), level](const Rows& rows) {
-                                                         if (self && self->setFriendsHighScores(rows, level))
-                                                           self->showRows();
-                                                       });
+  BubblesClient::getInstance()->buGetFriendsHighScores(
+      level - 1, [self = WeakPtr(this), level, recount](const Rows& rows) {
+        // An answer for another level leaves the count, too, to the rows that are shown.
+        if (!self || !self->setFriendsHighScores(rows, level)) return;
+        if (recount == Recount::OnAnswer) self->friendsLoaded = 0;
+        self->showRows();
+      });
 }
 
 bool FriendsScores::setFriendsHighScores(Rows rows, int level) {

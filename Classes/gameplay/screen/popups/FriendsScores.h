@@ -28,8 +28,11 @@ class FriendsScores : public engine::Node, private engine::TableViewDataSource {
   /// Forgets the scores shown or being loaded, and hides the buttons.
   void clear();
   void offerLogin();
+  /// Whether the pictures and names that finished before the scores came still count towards showing the
+  /// table.
+  enum class Recount { Never, OnAnswer };
   /// Asks the backend for the scores of `level`, which counts from 1.
-  void load(int level);
+  void load(int level, Recount recount = Recount::Never);
 
   /// Takes `rows` and adds the player's own best. False, with no change, for another level than the last
   /// loaded.
