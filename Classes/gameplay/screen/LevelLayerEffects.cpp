@@ -1,7 +1,5 @@
 // Particles, banners and the other things that the screen shows over the board.
 
-#include <algorithm>
-
 #include "Classes/gameplay/board/BubblesNode.h"
 #include "Classes/gameplay/rules/BaseBubblesMode.h"
 #include "Classes/gameplay/screen/LevelLayer.h"
@@ -65,9 +63,7 @@ ParticleSystem* LevelLayer::RunExplosionParticles(const std::string& name, Vec2 
 void LevelLayer::createBanners() {
   magicAnimation = Armature::create("magictime2");
   magicAnimation->scaleToWidth(10 * ballWidth());
-  // The bonus shots burst at one height above the cannon, which in a tall window is the middle.
-  const float belowBursts = cannonPosition.y + 6.5f * ballWidth();
-  magicAnimation->setPosition(visibleSize().width / 1.75f, std::min(visibleSize().height / 2, belowBursts));
+  magicAnimation->setPosition(visibleSize().width / 1.75f, visibleSize().height / 2);
   magicAnimation->setMovementCallback(hideArmatureCallbackListener);
 
   comboSprite = Sprite::create("bubble_drop.png");
@@ -75,7 +71,8 @@ void LevelLayer::createBanners() {
 
   magicAnimation->setVisible(false);
   comboSprite->setVisible(false);
-  // Behind the board, which is empty by then, or it would hide the bonus shots.
+  // Behind the board, which is empty by then: the bonus shots fly up through the middle of the banner and
+  // burst there, so in front of them it would hide what it celebrates.
   addChild(magicAnimation, kBoardZ - 1);
   addChild(comboSprite, kEffectsZ);
 }

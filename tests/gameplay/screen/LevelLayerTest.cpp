@@ -1,5 +1,6 @@
 #include <box2d/b2_body.h>
 
+#include <algorithm>
 #include <set>
 
 #include "Classes/gameplay/board/BallRopeManager.h"
@@ -7,6 +8,7 @@
 #include "Classes/gameplay/board/TurnBubbleManager.h"
 #include "Classes/gameplay/screen/FallingPool.h"
 #include "Classes/gameplay/screen/PhysicsWorld.h"
+#include "engine/armature/Armature.h"
 #include "engine/particles/ParticleSystem.h"
 #include "tests/gameplay/board/BareBoard.h"
 
@@ -142,6 +144,27 @@ TEST_F(BaseScreen, TheComboBannerNeedsTenAndShowsOnceAtATime) {
   session.wait(2);
   screen->DrawCombo(10);
   EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(BaseScreen, TheBonusBannerLeavesTheShotsThatCrossItInView) {
+  start({"1"});
+  screen->DrawMagicTime();
+  const Ball* shot = dropFrom(engine::visibleSize().center());
+
+  // The screen's children in the order in which they are drawn.
+  const auto& layers = screen->getChildren();
+  const auto banner = std::ranges::find_if(layers, [](const auto& layer) {
+    return dynamic_cast<engine::Armature*>(layer.get()) && layer->isVisible();
+  });
+  const auto shotLayer = std::ranges::find_if(layers, [&](const auto& layer) {
+    for (const engine::Node* node = shot->GetSprite(); node; node = node->getParent()) {
+      if (node == layer.get()) return true;
+    }
+    return false;
+  });
+  ASSERT_NE(banner, layers.end());
+  EXPECT_TRUE((*banner)->getWorldBoundingBox().contains(shot->GetWorldPosition()));
+  EXPECT_LT(banner - layers.begin(), shotLayer - layers.begin());
 }
 
 TEST_F(BaseScreen, EffectsStartWhereTheScrolledBoardShowsTheirPointAndCleanUp) {
