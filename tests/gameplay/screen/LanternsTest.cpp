@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "Classes/gameplay/screen/hud/Lantern.h"
 #include "Classes/shell/wallet/Boost.h"
+#include "Classes/shell/widgets/DefaultBubbleMenuItem.h"
 #include "engine/core/WeakPtr.h"
+#include "engine/render/Sprite.h"
 #include "tests/gameplay/screen/LevelScreen.h"
 
 using namespace engine;
@@ -80,6 +85,37 @@ TEST_F(Lanterns, ChargingLightsOneWhoseFirstFreeUseRetiresItsHint) {
   screen->FireballLantern();
   EXPECT_FALSE(fireball().isHintShown());
   EXPECT_TRUE(settings().getBool("pressed_on_fireball_lantern"));
+}
+
+TEST_F(Lanterns, AnUnlitOneBreathesBehindItsButtonAndALitOnePulsesInFrontUntilUsed) {
+  start();
+  const Sprite* glow = fireball().getGlow();
+  const int buttonsZ = fireball().getButton()->getParent()->getZOrder();
+  EXPECT_FALSE(glow->isVisible());
+
+  playTurns(1);
+  ASSERT_TRUE(glow->isVisible());
+  EXPECT_LT(glow->getZOrder(), buttonsZ);
+  EXPECT_EQ(glow->getPosition(), fireball().getButton()->getPosition());
+  const float buttonWidth = fireball().getButton()->getBoundingBox().size.width;
+  EXPECT_NEAR(glow->getBoundingBox().size.width, 0.5f * buttonWidth, 1);
+  std::uint8_t faintest = 255, brightest = 0;
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    session.step();
+    faintest = std::min(faintest, glow->getOpacity());
+    brightest = std::max(brightest, glow->getOpacity());
+  }
+  EXPECT_LT(faintest, 20);
+  EXPECT_GT(brightest, 235);
+
+  screen->FireballLantern();
+  EXPECT_GT(glow->getZOrder(), buttonsZ);
+  EXPECT_GT(glow->getBoundingBox().size.width, buttonWidth);
+  session.tap(kFireballLantern);
+  ASSERT_EQ(rules().GetCurrentBoost(), BoostTypes::Fireball);
+  screen->HideCancelBoost();
+  // Shown with the other controls again, but behind the background.
+  EXPECT_TRUE(!glow->isVisible() || glow->getZOrder() < 0);
 }
 
 TEST_F(Lanterns, ALitOneStaysLitWhenTheRulesRefuseIt) {

@@ -30,6 +30,17 @@ constexpr float kLowBadgeHeight = 0.1f;
 /// Among the button's children.
 enum : int { kPlusBadgeZ = 10, kSheenZ = 11, kFlareZ = 100 };
 
+/// Among the screen's children. An unlit lantern's glow breathes behind its button; a lit one's pulses in
+/// front. A used one's goes behind the background, where showing it again with the other controls shows
+/// nothing of it until the lantern lights anew.
+enum : int { kUnlitGlowZ = 3, kLitGlowZ = kOverControlsZ, kUsedGlowZ = -1 };
+
+/// In button widths.
+constexpr float kUnlitGlowWidth = 0.5f;
+constexpr float kLitGlowWidth = 1.05f;
+constexpr float kPulsedGlowWidth = 1.3f;
+constexpr float kGlowShrinkSeconds = 1;
+
 }  // namespace
 
 struct Lantern::Design {
@@ -87,8 +98,10 @@ Lantern::Lantern(BoostTypes kind, Menu* menu, float width, MenuItem::Callback on
 
 void Lantern::createGlow() {
   glow = Sprite::create(design.glowImage);
+  glow->setScale(glowScale(kUnlitGlowWidth));
   glow->setVisible(false);
-  screen->addChild(glow, kOverControlsZ);
+  glow->runAction(createBreathing());
+  screen->addChild(glow, kUnlitGlowZ);
 }
 
 void Lantern::createPlusBadge() {
@@ -160,12 +173,15 @@ float Lantern::glowScale(float buttonWidths) const {
 }
 
 void Lantern::pulseGlow() {
+  // The breathing would fight the pulse over the glow's opacity.
+  glow->stopAllActions();
   glow->setVisible(button->isVisible());
-  glow->setScale(glowScale(1.05f));
+  glow->setZOrder(kLitGlowZ);
+  glow->setScale(glowScale(kLitGlowWidth));
   glow->setOpacity(255);
-  glow->runAction(
-      act::forever(act::sequence(act::spawn(act::scaleTo(1, glowScale(1.3f)), act::fadeOut(1)),
-                                 act::spawn(act::scaleTo(0.01f, glowScale(1.05f)), act::fadeIn(0.01f)))));
+  glow->runAction(act::forever(
+      act::sequence(act::spawn(act::scaleTo(1, glowScale(kPulsedGlowWidth)), act::fadeOut(1)),
+                    act::spawn(act::scaleTo(0.01f, glowScale(kLitGlowWidth)), act::fadeIn(0.01f)))));
 }
 
 void Lantern::shine() {
@@ -186,6 +202,8 @@ void Lantern::putOut() {
   bar->setPercentage(0);
   glow->stopAllActions();
   glow->setVisible(false);
+  glow->setZOrder(kUsedGlowZ);
+  glow->runAction(act::scaleTo(kGlowShrinkSeconds, glowScale(kUnlitGlowWidth)));
   plusBadge->stopAllActions();
   plusBadge->runAction(act::fadeIn(1));
   if (sheen) std::exchange(sheen, nullptr)->removeFromParent();
@@ -204,7 +222,7 @@ void Lantern::setFaded(bool faded) {
   for (Node* part : std::initializer_list<Node*>{bar, plusBadge, sheen}) {
     if (part) part->setVisible(!faded);
   }
-  glow->setVisible(!faded && button->isVisible() && glow->hasRunningActions());
+  glow->setVisible(!faded && button->isVisible());
   faded ? hideHint() : showHintIfDue();
 }
 

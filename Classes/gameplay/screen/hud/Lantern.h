@@ -49,6 +49,7 @@ class Lantern {
   void setPresent(bool present);
 
   DefaultBubbleMenuItem* getButton() const { return button; }
+  engine::Sprite* getGlow() const { return glow; }
   float getCharge() const;
   bool isHintShown() const;
 
