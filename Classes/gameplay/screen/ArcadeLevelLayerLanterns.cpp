@@ -165,6 +165,8 @@ void ArcadeLevelLayer::showBoostControls(bool shown) {
 }
 
 Vec2 ArcadeLevelLayer::GetBubbleSoapSniperPosition() const {
+  // No sniper of its own comes on screen to shoot, so the soap bubble leaves the cannon, which wears the
+  // sniper's sight while that boost is armed.
   return GetCannonPosition();
 }
 

@@ -169,6 +169,16 @@ TEST_F(Boosts, TheSniperPopsWhatIsTappedOrWhatIsAboveADraggingFinger) {
   EXPECT_EQ(rules().GetCurrentMoves(), kMoves - 2);
 }
 
+TEST_F(Boosts, TheSnipersSoapBubbleLeavesFromTheCannon) {
+  play({"12345"});
+  arm(&Rules::setSniper);
+  session.tap(at(0, 1)->GetWorldPosition());
+  const Node* soap = screen->findByName("bubbleSoap.png");
+  ASSERT_NE(soap, nullptr);
+  EXPECT_EQ(soap->getPosition(), screen->GetCannonPosition());
+  finishTurn();
+}
+
 TEST_F(Boosts, ArmageddonTakesATenthOfTheBubblesAndNoMove) {
   play({"11111111111"});
   EXPECT_FALSE(rules().armaggedon());
