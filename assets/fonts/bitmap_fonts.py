@@ -16,7 +16,7 @@ LATIN = "".join(map(chr, range(32, 127)))
 
 @dataclass(frozen=True)
 class Style:
-    """Lengths are in pixels. Capitals and digits stand in the middle of the line."""
+    """Lengths are in pixels. Capitals and digits stand in the middle of the line, or `rise` above it."""
 
     characters: str
     size: int
@@ -27,12 +27,15 @@ class Style:
     # Above zero, every digit is this wide, so that a changing number stands still.
     digit_advance: int = 0
     squeeze: float = 1
+    # How far every glyph stands above the middle of the line, for a label that sits low in its frame.
+    rise: int = 0
 
 
 STYLES = {
     "title_font-export": Style(LATIN, size=70, line_height=90, outline=4.5),
     "level_btn_numbers": Style(DIGITS, size=68, line_height=100, outline=4, digit_advance=41),
-    "score_font1": Style(DIGITS, size=64, line_height=52, outline=3.5, digit_advance=40),
+    # The level screen sets the score a little below the middle of its hole.
+    "score_font1": Style(DIGITS, size=64, line_height=52, outline=3.5, digit_advance=40, rise=12),
     "moves_font": Style(
         DIGITS, size=100, line_height=88, outline=4, weight=2, colours=(WHITE, "#ffd877"), digit_advance=50, squeeze=0.8
     ),
@@ -72,7 +75,8 @@ def build_font(out, name, style):
     for character in style.characters:
         glyph, advance = draw_glyph(character, style, font)
         images[character], (left, top) = trim(glyph)
-        x_offset, y_offset = left + (advance - glyph.width) // 2, top + (style.line_height - glyph.height) // 2
+        x_offset = left + (advance - glyph.width) // 2
+        y_offset = top + (style.line_height - glyph.height) // 2 - style.rise
         placements[character] = f"xoffset={x_offset} yoffset={y_offset} xadvance={advance}"
     sheet, corners = pack(images)
     lines = [f"common lineHeight={style.line_height}", f'page id=0 file="{name}.png"']

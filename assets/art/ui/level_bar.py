@@ -80,7 +80,7 @@ def build(out):
     out.picture("upper_body.png", top_bar())
     out.picture("bar_empty.png", gauge(False))
     out.picture("bar_fill.png", gauge(True))
-    out.picture("score_hole.png", svg(194, 176, sunk(6, 51, 174, 74, 37, RECESS, 0.85)))
+    out.picture("score_hole.png", svg(194, 176, sunk(10, 51, 174, 74, 37, RECESS, 0.85)))
     out.picture("star_bar.png", centred(150, 150, star_socket("#8c7cb0"), zoom=1.2))
     out.picture("star_bar_full.png", centred(170, 170, glow(0, 0, 62, GOLD[0], 0.9), gold_star(), zoom=1.34))
     out.picture("star_full.png", centred(320, 320, glow(0, 0, 60, GOLD[0], 0.9), gold_star(), zoom=2.66))

@@ -21,6 +21,9 @@ namespace {
 /// The third star stands short of the bar's end, so that a better score still shows.
 constexpr float kThirdStarShare = 0.8f;
 constexpr float kSecondsPerPercent = 0.03f;
+/// Of the score's hole. The score font's digits stand above the middle of their line, so that a label a
+/// little below the hole's middle shows them in it.
+constexpr Vec2 kScorePlace{0.5f, 0.45f};
 
 Label* createCounterDigits() {
   auto* label = BitmapLabel::create("0", "title_font-export.fnt");
@@ -75,7 +78,7 @@ void TopBar::createScoreHole(Label* scoreLabel) {
   const Size hole = scoreHole->getContentSize();
   scoreLabel->setAnchorPoint({0.5f, 0.5f});
   scoreLabel->scaleToHeight(0.25f * hole.height);
-  scoreLabel->setPosition(hole.at(0.48f, 0.51f));
+  scoreLabel->setPosition(hole.at(kScorePlace.x, kScorePlace.y));
   // From five digits on, a score is wider than the hole.
   scoreLabel->setDimensions(
       {0.74f * hole.width / scoreLabel->getScale(), scoreLabel->getContentSize().height});
