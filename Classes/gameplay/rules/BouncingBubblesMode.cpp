@@ -23,6 +23,11 @@ void BouncingBubblesMode::OnBallPathAnimationFinished() {
   if (matchList.size() >= kMinGroup) moveBoard(kKnockUp);
 }
 
+void BouncingBubblesMode::OnBallPathAnimationFinishedDelayed(Ball* /*landed*/) {
+  SetCurrentBoost(kNoBoost);
+  endQuietTurn();
+}
+
 /// There are no moves left over to turn into a bonus.
 void BouncingBubblesMode::ShotRandomBall(Step /*done*/) {
   view->OnGameEnd(true, EOnGameEndReason::kWon);

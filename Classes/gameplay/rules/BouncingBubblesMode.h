@@ -17,6 +17,8 @@ class BouncingBubblesMode : public puzzle::ArcadeBubblesMode {
 
  protected:
   void OnBallPathAnimationFinished() override;
+  /// A shot that popped nothing only ends its turn: the special bubbles around it stay as they are.
+  void OnBallPathAnimationFinishedDelayed(puzzle::Ball* landed) override;
   void ShotRandomBall(Step done) override;
 
  private:

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "Classes/gameplay/board/ArmorBubbleManager.h"
 #include "Classes/gameplay/board/BubblesNode.h"
 #include "Classes/gameplay/screen/BouncingLevelLayer.h"
 #include "Classes/gameplay/state/LevelsFactory.h"
@@ -20,9 +23,11 @@ namespace {
 using engine::Key;
 using engine::Vec2;
 
-/// A row of one colour for each of `rowColors`.
+/// A row of one colour for each of `rowColors`, with whatever `edit` adds.
 struct Stripes : RandomLevelInitializer {
-  explicit Stripes(const std::vector<int>& rowColors) {
+  using Edit = std::function<void(RandomLevelInitializer&)>;
+
+  explicit Stripes(const std::vector<int>& rowColors, const Edit& edit) {
     limitType = ELimitType::kMoves;
     moves = 2;
     rows = static_cast<int>(rowColors.size());
@@ -30,6 +35,7 @@ struct Stripes : RandomLevelInitializer {
     for (int row = 0; row < rows; ++row) {
       for (int col = 0; col < 11; ++col) setColorAt(rowColors[row], col, row);
     }
+    if (edit) edit(*this);
   }
 };
 
@@ -42,8 +48,9 @@ int countNamed(const engine::Node& root, std::string_view name) {
 
 class BouncingLevel : public testing::Test {
  protected:
-  void enter(const std::vector<int>& rowColors = {1, 2, 3, 4, 5, 6}) {
-    LevelsFactory::getInstance()->SetLevelSource([=](int) { return std::make_unique<Stripes>(rowColors); });
+  void enter(const std::vector<int>& rowColors = {1, 2, 3, 4, 5, 6}, const Stripes::Edit& edit = {}) {
+    LevelsFactory::getInstance()->SetLevelSource(
+        [=](int) { return std::make_unique<Stripes>(rowColors, edit); });
     screen = dev::enterBouncingLevel(session);
   }
 
@@ -108,6 +115,27 @@ TEST_F(BouncingLevel, AShotBelowTheLaserIsNoLoss) {
   screen->MoveBoard(false, false, 0, 0, [] {});
   session.wait(1);
   EXPECT_FALSE(screen->IsContinueOffered());
+}
+
+TEST_F(BouncingLevel, AShotThatPopsNothingLeavesArmourAndColouringBombsBesideIt) {
+  enter({kDarkBlue, kPink, kLightBlue, kYellow, kGreen, kRed}, [](RandomLevelInitializer& level) {
+    for (int col = 0; col < 11; ++col) col % 2 ? level.setShieldAt(col, 5) : level.setColoringBombAt(col, 5);
+  });
+  waitForCreep();
+  const auto looks = [this] {
+    std::vector<std::tuple<int, int, bool>> all;
+    for (const Ball* ball : screen->GetAllBubbles()) {
+      if (ball->IsEmpty() || ball->GetRow() > 5) continue;
+      all.emplace_back(ball->GetColor(), screen->GetArmorBubbleManager()->GetArmor(ball),
+                       ball->GetIsColoringBomb());
+    }
+    return all;
+  };
+  const auto before = looks();
+  shoot(kDarkBlue);
+  session.wait(1.5f);
+  EXPECT_EQ(screen->GetTotalBubbles(kDarkBlue), 12);
+  EXPECT_EQ(looks(), before);
 }
 
 TEST_F(BouncingLevel, ShowsTheArcadeScreensOneSetOfLanterns) {
