@@ -44,6 +44,20 @@ float creepSpeed(int colors) {
   return (2 - static_cast<float>(colors) / 6) * 0.25f;
 }
 
+Vec2 worldPositionOf(const Node* node) {
+  return node->getParent()->convertToWorldSpace(node->getPosition());
+}
+
+/// Farther from its cell than a bubble that hangs there ever is, recoils included.
+bool isOnItsWay(const Ball& ball) {
+  const Vec2 cell = BoardProtocol::GetBallPosAt(ball.GetRow(), ball.GetColumn());
+  return ball.GetPosition().distance(cell) >= ballWidth() / 2;
+}
+
+int wholePoints(float length) {
+  return static_cast<int>(length);
+}
+
 float laserY() {
   return SharedMembers::getInstance()->bouncingFloorY;
 }
@@ -183,7 +197,9 @@ void BouncingLevelLayer::MoveBoardBouncingBalls(int kind) {
   if (!inPlay || firedMarker == 0) return;
 
   StopBoardMovment();
-  const float gap = GetLowestBubbleYWorld() - laserY();
+  const float lowest = GetLowestBubbleYWorld();
+  if (lowest == 0) return;
+  const float gap = lowest - laserY();
   if (gap < 1) {
     gameOverSent = true;
     OnGameEnd(false, EOnGameEndReason::kLaser);
@@ -220,11 +236,35 @@ void BouncingLevelLayer::shiftBoard(float distance, float duration, std::functio
 }
 
 float BouncingLevelLayer::GetLowestBubbleYWorld() const {
-  float lowest = weight->getPositionY();
-  for (const Ball* ball : GetAllBubbles()) {
-    const Vec2 place = GetBallPosAt(ball->GetRow(), ball->GetColumn());
-    const bool inItsCell = ball->GetPosition().distance(place) < ballWidth() / 2;
-    if (!ball->IsEmpty() && inItsCell) lowest = std::min(lowest, place.y);
+  float lowestY = weight->getPositionY();
+  float secondY = lowestY;
+  const Ball* lowest = nullptr;
+  const Ball* second = nullptr;
+  for (const auto& [row, cells] : board) {
+    for (const auto& [col, ball] : cells) {
+      if (ball->IsEmpty()) continue;
+      const float y = ball->GetPosition().y;
+      // Only a bubble met later, and higher up, is taken for the second: a new lowest does not pass it on.
+      if (y < secondY && y > lowestY) {
+        secondY = y;
+        second = ball;
+      }
+      if (y < lowestY) {
+        lowestY = y;
+        lowest = ball;
+      }
+    }
   }
-  return bubblesNode->getPositionY() + lowest;
+
+  const Vec2 low = worldPositionOf(lowest ? lowest->GetSprite() : weight);
+  // The shot, just fired, before it has left the cannon.
+  const Vec2 shooter = myBall->GetSprite()->getBoundingBox().center();
+  if (wholePoints(low.y) == wholePoints(shooter.y) && wholePoints(low.x) == wholePoints(shooter.x)) return 0;
+  // The shot on its way, or a winged bubble flying to its perch, would pass for a bubble at the laser.
+  if (lowest && isOnItsWay(*lowest)) return 0;
+  if (!second) return low.y;
+  const Vec2 high = worldPositionOf(second->GetSprite());
+  if (high.y - low.y <= ballWidth()) return low.y;
+  // A lone bubble far below the rest, and past the laser already.
+  return low.y < laserY() ? 0 : low.y;
 }

@@ -24,7 +24,9 @@ class BouncingLevelLayer : public puzzle::ArcadeLevelLayer {
   void OnBallFired(int marker) { firedMarker = marker; }
   void OnBoughtGameEnd(int moves);
 
-  /// These two are heights on the screen. A bubble in flight does not count as the lowest.
+  /// These two are heights on the screen. The lowest is 0 while there is nothing to go by: while it is a
+  /// bubble on its way, or a lone one far below the rest and past the laser. A step that meets 0 leaves the
+  /// board standing until the next shot, landing or resume.
   float GetLaserPosition() const;
   float GetLowestBubbleYWorld() const;
 

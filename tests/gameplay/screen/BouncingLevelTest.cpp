@@ -108,13 +108,37 @@ TEST_F(BouncingLevel, ShotsAreFreeAndOnlyAPopKnocksTheBoardUp) {
   EXPECT_NEAR(sinkingIn(0.1f), -0.5f, 0.1f);
 }
 
-TEST_F(BouncingLevel, AShotBelowTheLaserIsNoLoss) {
+TEST_F(BouncingLevel, AShotOnItsWayStandsTheBoardUntilItLandsAndIsNoLoss) {
   enter();
   waitForCreep();
   shoot(kDarkBlue);
   screen->MoveBoard(false, false, 0, 0, [] {});
+  EXPECT_EQ(sinkingIn(0.1f), 0);
   session.wait(1);
   EXPECT_FALSE(screen->IsContinueOffered());
+  EXPECT_GT(sinkingIn(1), 0.1f);
+}
+
+/// The lowest bubble is one of row 1; the single bubble of row 2 is lifted above it.
+TEST_F(BouncingLevel, TheLowestBubbleIsNoneWhenItIsFarBelowOneMetAfterItAndPastTheLaser) {
+  enter({kDarkBlue, kPink, kYellow}, [](RandomLevelInitializer& level) {
+    for (int col = 1; col < 11; ++col) level.setColorAt(kEmpty, col, 2);
+  });
+  waitForCreep();
+  screen->StopBoardMovment();
+  Ball* lifted = screen->GetBubbleAtIndex(2, 0);
+  const float rowOneY = BoardProtocol::GetBallPosAt(1, 0).y;
+  const struct {
+    float lift;
+    float rowOneOverLaser;
+    bool none;
+  } cases[] = {{1.1f, -0.5f, true}, {1.1f, 0.5f, false}, {0.9f, -0.5f, false}};
+  for (const auto& [lift, overLaser, none] : cases) {
+    lifted->GetSprite()->setPositionY(rowOneY + lift * ballWidth());
+    screen->GetBubblesNode()->setPositionY(screen->GetLaserPosition() + overLaser * ballWidth() - rowOneY);
+    const float rowOneOnScreen = screen->GetBubblesNode()->convertToWorldSpace({0, rowOneY}).y;
+    EXPECT_EQ(screen->GetLowestBubbleYWorld(), none ? 0 : rowOneOnScreen) << lift << " " << overLaser;
+  }
 }
 
 TEST_F(BouncingLevel, AShotThatPopsNothingLeavesArmourAndColouringBombsBesideIt) {
