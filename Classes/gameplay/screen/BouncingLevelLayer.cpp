@@ -118,8 +118,6 @@ void BouncingLevelLayer::scrollBoardIn() {
 }
 
 void BouncingLevelLayer::ReadyGo() {
-  // The two would stand in the same place.
-  if (isGoalShown()) return runAction(act::call([this] { ReadyGo(); }));
   readyGoArmature->setVisible(true);
   readyGoArmature->play("Animation1");
   boardStopped = false;

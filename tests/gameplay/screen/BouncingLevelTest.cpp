@@ -79,12 +79,17 @@ class BouncingLevel : public testing::Test {
   BouncingLevelLayer* screen = nullptr;
 };
 
-TEST_F(BouncingLevel, TakesNoShotBeforeGoThenDropsAndCreepsWithItsFollowers) {
+TEST_F(BouncingLevel, TakesNoShotUntilGoThenDropsAndCreepsWithItsFollowers) {
   enter();
-  session.wait(2.2f);
+  ASSERT_TRUE(session.waitUntil([this] { return boardY() == 0; }));
+  const double inPlace = engine::Clock::getFrameTime();
+  session.wait(0.8f);
   shoot(kRed);
   EXPECT_EQ(sinkingIn(0.3f), 0);
   EXPECT_EQ(screen->GetTotalBubbles(kRed), 11);
+  // Even while the goal is still on the screen when the sign comes up.
+  ASSERT_TRUE(session.waitUntil([this] { return screen->GetRules()->fingerEnabled; }));
+  EXPECT_NEAR(engine::Clock::getFrameTime() - inPlace, 1.5, 0.05);
 
   waitForCreep();
   EXPECT_NEAR(sinkingIn(4), 1, 0.02f);
