@@ -175,18 +175,22 @@ TEST_F(BouncingLevel, ShowsTheArcadeScreensOneSetOfLanterns) {
     EXPECT_EQ(countNamed(scene, lantern), 1) << lantern;
 }
 
-TEST_F(BouncingLevel, StandsStillUnderTheMenuTheQuestionAndTheShop) {
+TEST_F(BouncingLevel, StandsStillUnderTheMenuTheQuestionTheShopAndAGift) {
   enter();
   waitForCreep();
-  const std::pair<std::function<void()>, const char*> pauses[] = {
-      {[this] { shoot(kRed), session.pressKey(Key::Menu); }, nullptr},
-      {[this] { session.pressKey(Key::Back); }, "resume_btn"},
-      {[this] { session.tap("bomb_empty.png"); }, "x_btn"},
+  const std::pair<std::function<void()>, std::function<void()>> pauses[] = {
+      {[this] { shoot(kRed), session.pressKey(Key::Menu); }, [this] { session.pressKey(Key::Menu); }},
+      {[this] { session.pressKey(Key::Back); }, [this] { session.tap("resume_btn"); }},
+      {[this] { session.tap("bomb_empty.png"); }, [this] { session.tap("x_btn"); }},
+      // It holds the controls while it flies through, and then gives them back by itself.
+      {[this] { screen->FoundGift(); }, [this] { ASSERT_TRUE(session.waitUntil(dev::canShoot, 3)); }},
   };
-  for (const auto& [pause, button] : pauses) {
+  for (size_t index = 0; index < std::size(pauses); ++index) {
+    SCOPED_TRACE(index);
+    const auto& [pause, resume] = pauses[index];
     pause();
     EXPECT_EQ(sinkingIn(2), 0);
-    button ? session.tap(button) : session.pressKey(Key::Menu);
+    resume();
     EXPECT_GT(sinkingIn(1.5f), 0.1f);
   }
 }
