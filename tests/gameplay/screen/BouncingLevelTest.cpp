@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "Classes/gameplay/board/ArmorBubbleManager.h"
+#include "Classes/gameplay/board/BallRope.h"
+#include "Classes/gameplay/board/BallRopeManager.h"
 #include "Classes/gameplay/board/BubblesNode.h"
 #include "Classes/gameplay/screen/BouncingLevelLayer.h"
 #include "Classes/gameplay/state/LevelsFactory.h"
@@ -38,6 +40,10 @@ struct Stripes : RandomLevelInitializer {
     if (edit) edit(*this);
   }
 };
+
+Vec2 worldPosition(const engine::Node& node) {
+  return node.getParent()->convertToWorldSpace(node.getPosition());
+}
 
 /// The menu items under `root` that show this picture.
 int countNamed(const engine::Node& root, std::string_view name) {
@@ -80,7 +86,7 @@ class BouncingLevel : public testing::Test {
 };
 
 TEST_F(BouncingLevel, TakesNoShotUntilGoThenDropsAndCreepsWithItsFollowers) {
-  enter();
+  enter({1, 2, 3, 4, 5, 6}, [](RandomLevelInitializer& level) { level.addRope(5, 2, 5, 8); });
   ASSERT_TRUE(session.waitUntil([this] { return boardY() == 0; }));
   const double inPlace = engine::Clock::getFrameTime();
   session.wait(0.8f);
@@ -94,6 +100,12 @@ TEST_F(BouncingLevel, TakesNoShotUntilGoThenDropsAndCreepsWithItsFollowers) {
   waitForCreep();
   EXPECT_NEAR(sinkingIn(4), 1, 0.02f);
   EXPECT_EQ(screen->GetExplosionsNode()->getPosition(), screen->GetBubblesNode()->getPosition());
+  // Tied bubble to bubble, so each tie sits on its bubble.
+  const BallRope& rope = *screen->GetRopeManager()->GetRopesForBall(screen->GetBubbleAtIndex(5, 2)).front();
+  const std::pair<const engine::Node*, Cell> ties[] = {{rope.GetTieA(), {5, 2}}, {rope.GetTieB(), {5, 8}}};
+  for (const auto& [tie, cell] : ties) {
+    EXPECT_LT(worldPosition(*tie).distance(worldPosition(*screen->GetBubbleAtIndex(cell)->GetSprite())), 1);
+  }
 }
 
 TEST_F(BouncingLevel, ShotsAreFreeAndOnlyAPopKnocksTheBoardUp) {
