@@ -176,7 +176,6 @@ class ArcadeLevelLayer : public LevelLayer,
   // The menu and the popups: ArcadeLevelLayerMenu.cpp.
   virtual void setControlsEnabled(bool enabled);
   void lockControls();
-  bool isGoalShown() const;
   /// Gives the controls back, unless the level is over, or the menu or a popup still holds them.
   void unlockControls();
   void OnPopUpOpened();

@@ -192,10 +192,6 @@ void ArcadeLevelLayer::ShowInfo() {
   infoPopup->Open([this] { OpenStartPopup(); });
 }
 
-bool ArcadeLevelLayer::isGoalShown() const {
-  return infoPopup && infoPopup->IsOpen();
-}
-
 void ArcadeLevelLayer::OpenStartPopup() {
   SharedMembers::getInstance()->startPopupSoundPlaying = SharedMembers::getInstance()->GetIfSound();
   playSound(SharedFiles::getInstance()->GetInGameStartSound());
