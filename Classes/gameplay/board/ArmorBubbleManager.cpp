@@ -18,8 +18,8 @@ struct Shield {
   const char* frame;
 };
 
-constexpr std::array kShields{Shield{ArmorBubbleManager::kBroken, "shield_broke.png"},
-                              Shield{ArmorBubbleManager::kIntact, "shield.png"}};
+constexpr Shield kBrokenShield{ArmorBubbleManager::kBroken, "shield_broke.png"};
+constexpr std::array kShields{kBrokenShield, Shield{ArmorBubbleManager::kIntact, "shield.png"}};
 
 /// Positive, which is what `Ball::setNone` removes.
 int tagOf(const Ball* ball, const Shield& shield) {
@@ -47,6 +47,8 @@ void ArmorBubbleManager::drawShields(Ball* ball, int level) {
 
 void ArmorBubbleManager::addArmorBubble(Ball* ball, int level) {
   drawShields(ball, level);
+  // Whole armour shows both, the intact shield over the broken one, which it hides.
+  if (level == kIntact) ball->GetSprite()->getChildByTag(tagOf(ball, kBrokenShield))->setVisible(true);
   levels[ball->GetUID()] = level;
 }
 

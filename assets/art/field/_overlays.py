@@ -254,8 +254,9 @@ def armour(broken):
         if not broken or i % 3
     ]
     if broken:
+        # As wide as a bar of the whole armour, which is drawn over it and must hide it.
         stub = path(
-            "M-5.5,-42H5.5V-24L2,-28L-1,-19L-5.5,-25Z", linear(*STEEL, end=(1, 0)), stroke=_STEEL_EDGE, stroke_width=1.4
+            "M-4,-42H4V-24L1.5,-28L-0.5,-19L-4,-25Z", linear(*STEEL, end=(1, 0)), stroke=_STEEL_EDGE, stroke_width=1.4
         )
         return [[group(stub, rotate=angle) for angle in (0, 90, 270)], ring, rivets]
     boss = path(

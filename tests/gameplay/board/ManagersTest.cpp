@@ -19,9 +19,13 @@ int visibleShields(const Ball* ball) {
 }
 
 TEST_F(Managers, ArmourWearsDownAndFollowsItsBubble) {
-  start({"120"});
+  start({"1201"});
   ArmorBubbleManager& armor = *screen->GetArmorBubbleManager();
   armor.addArmorBubble(at(0, 0), 2);
+  // Whole armour draws both shields, the broken one hidden under the intact one; broken armour only its own.
+  EXPECT_EQ(visibleShields(at(0, 0)), 2);
+  armor.addArmorBubble(at(0, 3), 1);
+  EXPECT_EQ(visibleShields(at(0, 3)), 1);
   armor.ReduceArmorTo(at(0, 1), 2);
   EXPECT_EQ(armor.GetArmor(at(0, 1)), 0);
   for (const auto& [asked, level] : {std::pair{1, 1}, {-3, 0}, {7, 2}}) {
