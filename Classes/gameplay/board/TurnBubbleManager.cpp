@@ -1,5 +1,7 @@
 #include "Classes/gameplay/board/TurnBubbleManager.h"
 
+#include <vector>
+
 #include "Classes/gameplay/board/ArmorBubbleManager.h"
 #include "Classes/gameplay/board/Ball.h"
 #include "Classes/gameplay/board/BoardProtocol.h"
@@ -42,16 +44,21 @@ int TurnBubbleManager::GetTurnsLeft(const Ball* ball) const {
 void TurnBubbleManager::nextTurn() {
   bool counted = false;
   bool petrified = false;
+  std::vector<int> runOut;
   for (auto& [uid, counter] : counters) {
     Ball* ball = board->getBallFromUID(uid);
     if (ball && !isCounting(ball)) continue;
     counted = true;
     counter.label->setString(std::to_string(--counter.count));
-    if (counter.count > 0 || !ball) continue;
+    if (counter.count > 0) continue;
+    runOut.push_back(uid);
+    // One whose bubble has gone leaves its number where it is.
+    if (!ball) continue;
     turnToStone(ball, counter.label);
     petrified = true;
   }
-  std::erase_if(counters, [](const auto& record) { return record.second.count <= 0; });
+  // Only those that have just counted out: one that starts at 0 out of view keeps it until it counts.
+  for (int uid : runOut) counters.erase(uid);
 
   const SharedFiles& files = *SharedFiles::getInstance();
   if (counted) playSound(petrified ? files.GetStoneFormSound() : files.GetNumberBubbleSound());

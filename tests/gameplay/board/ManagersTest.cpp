@@ -87,6 +87,22 @@ TEST_F(Managers, CountersRunOnlyInViewAndWithoutArmourAndEndInStone) {
   EXPECT_EQ(heard, (std::vector<std::string>{"sounds_ogg/number_bubble.ogg", "sounds_ogg/stone_form.ogg"}));
 }
 
+TEST_F(Managers, ACounterAtZeroWaitsUntilItCountsToTurnToStone) {
+  start(std::vector<std::string>(15, "123"));
+  TurnBubbleManager& turns = *screen->GetTurnBubbleManager();
+  ArmorBubbleManager& armor = *screen->GetArmorBubbleManager();
+  Ball* armored = at(14, 1);
+  armor.addArmorBubble(armored, 1);
+  turns.addTurnBubble(armored, 0);
+
+  screen->SetCurrentBallCalled();
+  EXPECT_TRUE(turns.isTurnBubble(armored));
+  armor.ReduceArmorTo(armored, 0);
+  screen->SetCurrentBallCalled();
+  EXPECT_FALSE(turns.isTurnBubble(armored));
+  EXPECT_EQ(armored->GetColor(), kStone);
+}
+
 class Ropes : public test::BareBoard {
  protected:
   BallRope* tie(Ball* a, Ball* b) {
