@@ -123,15 +123,16 @@ BallRope::End& BallRope::endOn(const Ball* ball) {
 void BallRope::release(End& end) {
   board->stopFollower(end.uid, end.tie);
   end.tie->getBody()->SetType(b2_dynamicBody);
-  end.released = true;
 }
 
 void BallRope::BallShouldFall(const Ball* ball) {
   release(endOn(ball));
+  ++releasedEnds;
 }
 
 void BallRope::DestroyRope() {
   for (End& end : ends) release(end);
+  releasedEnds = 2;
 }
 
 void BallRope::Carry(Ball* faller) {

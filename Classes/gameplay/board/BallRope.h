@@ -33,9 +33,9 @@ class BallRope {
   BallRope(const BallRope&) = delete;
   BallRope& operator=(const BallRope&) = delete;
 
-  /// Takes the end on `ball` off its bubble, to dangle.
+  /// Takes the end on `ball` off its bubble, to dangle. Each call counts as a released end.
   void BallShouldFall(const Ball* ball);
-  /// Releases both ends.
+  /// Releases both ends, whatever was released before.
   void DestroyRope();
   /// Hangs a spare bubble from the released end whose id it has taken over. It joins the board and follows
   /// the tie until the rope is freed.
@@ -47,8 +47,8 @@ class BallRope {
   void PlaceRiders();
 
   std::array<Ball*, 2> GetLoads() const { return {ends[0].load, ends[1].load}; }
-  int GetReleasedEnds() const { return ends[0].released + ends[1].released; }
-  bool IsFullyReleased() const { return GetReleasedEnds() == 2; }
+  int GetReleasedEnds() const { return releasedEnds; }
+  bool IsFullyReleased() const { return releasedEnds == 2; }
   engine::PhysicsSprite* GetTieA() const { return ends[0].tie.get(); }
   engine::PhysicsSprite* GetTieB() const { return ends[1].tie.get(); }
   int GetSegmentCount() const { return static_cast<int>(segments.size()); }
@@ -57,7 +57,6 @@ class BallRope {
   struct End {
     int uid = 0;
     engine::RefPtr<engine::PhysicsSprite> tie;
-    bool released = false;
     Ball* load = nullptr;
     engine::WeakPtr<engine::Node> rider;
   };
@@ -70,6 +69,7 @@ class BallRope {
   b2World* world;
   BoardProtocol* board;
   std::array<End, 2> ends;
+  int releasedEnds = 0;
   std::vector<engine::RefPtr<engine::PhysicsSprite>> segments;
 };
 

@@ -42,8 +42,10 @@ std::vector<Ball*> BallRopeManager::GetDanglingBubbles() const {
 
 BallRope* BallRopeManager::BallShouldFall(Ball* ball) {
   BallRope* holder = nullptr;
+  // A rope with both ends on this bubble is listed twice: its first entry holds the bubble and its second
+  // lets the rope go with it, as nothing is left to hold it up.
   for (BallRope* rope : GetRopesForBall(ball)) {
-    if (!rope || rope == holder) continue;
+    if (!rope) continue;
     if (holder) {
       cut(rope);
     } else {

@@ -195,6 +195,16 @@ TEST_F(Special, ARopeHoldsALooseDollUntilItsOtherEndPops) {
   EXPECT_EQ(screen->GetTotalBubbles(kLightBlue), 0);
 }
 
+TEST_F(Special, ARopeWithBothEndsOnOneBubbleFallsWithIt) {
+  play({"1...22", "...3"}, [](auto& level) { level.addRope(1, 3, 1, 3); });
+  BallRope* rope = screen->GetRopeManager()->GetRopesForBall(at(1, 3)).front();
+  shoot(kPink, {1, 4});
+  EXPECT_EQ(picture(), kAnchor);
+  EXPECT_TRUE(rope->IsFullyReleased());
+  EXPECT_THAT(screen->GetRopeManager()->GetDanglingBubbles(), testing::IsEmpty());
+  EXPECT_EQ(screen->GetTotalBubbles(kLightBlue), 0);
+}
+
 TEST_F(Special, ABombBubbleBlastsItsNeighboursForMoreTheLaterItPops) {
   play({"1.9722"});
   at(0, 4)->SetIsBomb(true);
