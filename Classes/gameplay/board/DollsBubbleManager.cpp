@@ -45,9 +45,12 @@ const char* DollsBubbleManager::getTeddyFrameName(const Ball* ball) const {
 }
 
 void DollsBubbleManager::BallRemoved(Ball* ball) {
-  const auto record = dolls.extract(ball->GetUID());
-  if (!record) return;
-  record.mapped().sprite->removeFromParent();
+  const auto record = dolls.find(ball->GetUID());
+  if (record == dolls.end()) return;
+  logDebug("dolls current %d", getAllDolls());
+  record->second.sprite->stopAllActions();
+  record->second.sprite->removeFromParent();
+  dolls.erase(record);
   logDebug("dolls current %d", getAllDolls());
   playSound(SharedFiles::getInstance()->GetRescueSound());
 }
