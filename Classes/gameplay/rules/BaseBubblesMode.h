@@ -303,6 +303,7 @@ class BaseBubblesMode {
   void setOffBomb(Ball* bomb, int color, RemovalSequence& sequence);
   void spreadSnow(const Ball* from);
   bool shakeNeighbors(const Ball* ball);
+  Step finishedRemoval(Ball* ball);
   void HandleArmor();
 
   void RemoveAdditionalCalc(Cell cell);

@@ -108,7 +108,7 @@ std::string BaseBubblesMode::removeMatchedBall() {
     sequence.last = [this] { OnExplodeLastBallRemovedEnd(); };
   } else {
     sequence.step = [this] { OnExplode1BallRemoved(); };
-    sequence.last = [this, ball] { SecondAnimationFinished(ball); };
+    sequence.last = finishedRemoval(ball);
   }
   return soundOf(RemoveBall(ball, std::move(sequence)));
 }
@@ -200,7 +200,13 @@ void BaseBubblesMode::setOffBomb(Ball* bomb, int color, RemovalSequence& sequenc
 void BaseBubblesMode::RemoveCombos(const BallList& victims) {
   if (victims.empty()) return;
   AddScore(static_cast<int>(victims.size() * (removalIndex + 1)) * PopScore());
-  for (Ball* victim : victims) burnAway(victim, [this, victim] { SecondAnimationFinished(victim); });
+  for (Ball* victim : victims) burnAway(victim, finishedRemoval(victim));
+}
+
+// Only a bubble that has no ice to lose ends its removal by wearing down the armour that has been hit.
+BaseBubblesMode::Step BaseBubblesMode::finishedRemoval(Ball* ball) {
+  if (ball->GetIceLevel() > 0) return {};
+  return [this, ball] { SecondAnimationFinished(ball); };
 }
 
 void BaseBubblesMode::burnAway(Ball* ball, Step done) {
@@ -305,6 +311,8 @@ void BaseBubblesMode::HandleArmor() {
 }
 
 void BaseBubblesMode::OnExplodeLastBallRemovedEnd() {
+  // Also here, or armour that a blast has hit would keep its shield when no other bubble of the removal
+  // ends without ice, and lose it at some later pop.
   HandleArmor();
   handleElementsAfterExplodeBalls(false);
   const bool won = RemoveAdditional();
