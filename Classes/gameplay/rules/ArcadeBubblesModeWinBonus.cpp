@@ -8,6 +8,7 @@
 #include "Classes/gameplay/state/Dice.h"
 #include "Classes/gameplay/state/SharedConstants.h"
 #include "Classes/gameplay/state/SharedFiles.h"
+#include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/gameplay/state/Sound.h"
 #include "Classes/levels/LevelInitializer.h"
 #include "engine/actions/Actions.h"
@@ -160,7 +161,9 @@ void ArcadeBubblesMode::ShotRandomBall(Step done) {
 
 Ball* ArcadeBubblesMode::launchBonusShot() {
   const b2Vec2 velocity = randomLaunchVelocity();
-  playSound(SharedFiles::getInstance()->GetShortShootingSound(++INDEX_SHORT_SHOOT_SOUND));
+  if (SharedMembers::getInstance()->GetIfSound()) {
+    playSound(SharedFiles::getInstance()->GetShortShootingSound(++INDEX_SHORT_SHOOT_SOUND));
+  }
 
   Ball* shot = takeFaller();
   shot->SetColor(view->GetMyBall()->IsEmpty() ? bonusColor() : GetShooterColor());
