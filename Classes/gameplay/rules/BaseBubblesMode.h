@@ -335,7 +335,8 @@ class BaseBubblesMode {
   /// The id of each water bubble's seed, by the bubble's id.
   std::map<int, int> spreadingGroups;
   effects::Flipbook explosionFrames{"pt_", 0.015f};
-  /// Played untinted over each pop, which would otherwise be too dark to see in blue.
+  /// Played untinted over each pop. A tint can only darken the white splash, to the bubble's own colour at
+  /// best, and dark blue and red alone make a dull disc on the night sky whose droplets soon vanish.
   effects::Flipbook explosionGlints{"pt_glint_", 0.015f};
 
   std::vector<engine::WeakPtr<engine::Node>> props;
