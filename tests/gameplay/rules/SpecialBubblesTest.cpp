@@ -3,6 +3,7 @@
 #include "Classes/gameplay/board/ArmorBubbleManager.h"
 #include "Classes/gameplay/board/BallRopeManager.h"
 #include "Classes/gameplay/board/DollsBubbleManager.h"
+#include "Classes/gameplay/screen/PhysicsWorld.h"
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "tests/support/PlayedBoard.h"
 
@@ -203,6 +204,9 @@ TEST_F(Special, ARopeWithBothEndsOnOneBubbleFallsWithIt) {
   EXPECT_TRUE(rope->IsFullyReleased());
   EXPECT_THAT(screen->GetRopeManager()->GetDanglingBubbles(), testing::IsEmpty());
   EXPECT_EQ(screen->GetTotalBubbles(kLightBlue), 0);
+  // It is freed twice over, by its second entry and by the fall, and must still be deleted once.
+  session.wait(31);
+  EXPECT_EQ(screen->GetWorld()->GetJointCount(), 0);
 }
 
 TEST_F(Special, ABombBubbleBlastsItsNeighboursForMoreTheLaterItPops) {
