@@ -96,6 +96,15 @@ class PictureTest(unittest.TestCase):
             numbers("Classes/shell/map/LevelsMapLayerPages.cpp", r"kLevelPoints\[\] = (.+?);"),
         )
 
+    def test_the_marker_and_a_resting_coin_stand_at_their_lower_edge(self):
+        # The map centres both one button width above their level's button: drawn in the middle, they would float.
+        for name in ("hat_teddy.png", "coin_map_idle_00.png"):
+            alpha = np.asarray(self.pictures[name].convert("RGBA"))[:, :, 3]
+            rows = np.flatnonzero(alpha.max(axis=1) > 128)
+            with self.subTest(name):
+                self.assertGreater(rows[-1], 0.97 * len(alpha))
+                self.assertGreater(rows[0], 0.25 * len(alpha))
+
     def test_every_file_that_the_game_names_is_in_the_package(self):
         code = "".join(path.read_text() for path in (ROOT / "Classes").rglob("*") if path.suffix in (".cpp", ".h"))
         # Not .plist, because the particle presets go by such names without being files.

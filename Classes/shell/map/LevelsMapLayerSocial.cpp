@@ -30,6 +30,10 @@ constexpr int kMostFriendsOnALevel = 3;
 /// The window of the portrait frame, as shares of the frame's size.
 constexpr Vec2 kPortraitMiddle(0.5, 0.7);
 constexpr float kPortraitWidth = 0.71f;
+/// The player's own portrait hangs at the marker's feet, a little right of its middle; the marker's picture
+/// leaves room there for its pin above the level's number.
+constexpr float kPortraitAcross = 1.9f;
+constexpr float kPortraitLift = 6;
 
 BubblesClient& client() {
   return *BubblesClient::getInstance();
@@ -169,7 +173,7 @@ void LevelsMapLayer::LoadUserPicture() {
   const std::string& user = FBUserDefault::getInstance()->getUser();
   if (hatSprite->findByName(user)) return;
   Sprite* portrait = createPortrait(user, markersAcross(*hatSprite) / 16.45f);
-  portrait->setPosition(hatSprite->getContentSize().at(0.5f, 0.55f));
+  portrait->setPosition(hatSprite->getContentSize().width / kPortraitAcross, kPortraitLift);
   hatSprite->removeAllChildren();
   hatSprite->addChild(portrait, 1);
   hatSprite->setOpacity(0);

@@ -25,10 +25,6 @@ constexpr int kCoinZ = 999;
 constexpr int kMarkerZ = 1001;
 constexpr int kFirstStarTag = 100001;
 
-/// Marker and coins hang from the point above a button, so that they stand on that button and hide no other.
-constexpr Vec2 kMarkerAnchor(0.5, 0.96);
-constexpr Vec2 kCoinAnchor(0.5, 1.9);
-
 struct StarPlace {
   Vec2 offset;  ///< From the button's middle, in its pixels.
   float rotation;
@@ -202,7 +198,6 @@ void LevelsMapLayer::setUpHatWithBear(float scale) {
   if (!hatSprite) {
     hatSprite = Sprite::create(SharedFiles::getInstance()->GetBearInHatImage());
     hatSprite->setScale(scale);
-    hatSprite->setAnchorPoint(kMarkerAnchor);
     mapContainer->addChild(hatSprite, kMarkerZ);
   }
   const int nextLevelIndex = SharedMembers::getInstance()->nextLevelOnMap;
@@ -220,7 +215,6 @@ void LevelsMapLayer::updateCoinsOnMap() {
     }
     Sprite* coin = coinSprites[index] = Sprite::createWithSpriteFrameName("coin_map_idle_00.png");
     coin->scaleToWidth(visibleSize().width / 15);
-    coin->setAnchorPoint(kCoinAnchor);
     restartCoin(*coin, GetHatPos(index));
     mapContainer->addChild(coin, kCoinZ);
   }

@@ -61,13 +61,47 @@ def aura():
     return svg(202, 202, ellipse(101, 104, 100, 72, ring))
 
 
+# The map centres the marker and the coins one button width above the top edge of their level's button, so both
+# pictures are mostly margin above what they show. A button is 142.5 of the marker's pixels across, and about
+# 200 of a coin's.
+MARKER_RISE = 142.5
+COIN_RISE = 200
+# The marker's feet stand this far above the edge, in its pixels: the player's picture hangs from just above the
+# marker's lower edge, and its pin must stop short of the level's number. A resting coin lies a little higher, so
+# that it spends less of its hop in front of a button just above.
+FEET_HEIGHT = 24
+COIN_REST_HEIGHT = 28
+MARKER_WIDTH = 120
+COIN_WIDTH = 96
+COIN_ZOOM = 0.88
+COIN_RADIUS = 50 * COIN_ZOOM
+# For the coin's rim, which its turn shows.
+COIN_EDGE_ROOM = 4
+# How far below its origin the bear's soles reach.
+BEAR_SOLES = 127
+
+
+def teddy_marker():
+    """The bear, with its soles and their shadow a couple of pixels above the lower edge."""
+    zoom = 0.6
+    sole_gap = 2
+    height = 2 * (MARKER_RISE - FEET_HEIGHT + sole_gap)
+    soles = (height / 2 - sole_gap) / zoom
+    shadow = ellipse(0, soles - 5, 46, 7, radial((0, SHADE, 0.55), (1, SHADE, 0)))
+    figure = group(bear("eager", 0.3), at=(0, soles - BEAR_SOLES))
+    return centred(MARKER_WIDTH, round(height), shadow, figure, zoom=zoom)
+
+
 def spinning_coin(frame):
-    """One full turn, fastest at the top of the hop, with a glint as it lands."""
+    """One full turn, fastest at the top of the hop, with a glint as it lands. The coin rests at the foot of its
+    picture, near the marker's feet; the hop, a share of the picture's height, carries it up past its middle."""
     phase = frame / COIN_FRAMES
     glint = max(0, 1 - abs(phase - 0.88) * 9)
-    return centred(
-        96, 96, coin(360 * (phase * phase * (3 - 2 * phase))), sparkle(-24, -26, 26 * glint) if glint else "", zoom=0.88
-    )
+    resting = COIN_REST_HEIGHT * COIN_RISE / MARKER_RISE
+    drop = COIN_RISE - resting - COIN_RADIUS
+    height = 2 * (drop + COIN_RADIUS + COIN_EDGE_ROOM)
+    face = group(coin(360 * (phase * phase * (3 - 2 * phase))), sparkle(-24, -26, 26 * glint) if glint else "")
+    return centred(COIN_WIDTH, round(height), group(face, at=(0, drop / COIN_ZOOM)), zoom=COIN_ZOOM)
 
 
 # Clouds taller than the top levels lie below their page's edge (546 of the trail's 1600) make the map grow
@@ -152,7 +186,7 @@ def build(out):
     out.picture("level_btn_off.png", level_button(LOCKED_LEVEL, ("#d0cae6", "#9a94ba", "#68628c")))
     out.picture("level_burron_aura.png", aura())
     out.picture("star.png", centred(88, 88, group(gold_star(), at=(0, 3)), zoom=0.82))
-    out.picture("hat_teddy.png", centred(120, 160, bear("eager", 0.3), zoom=0.6))
+    out.picture("hat_teddy.png", teddy_marker())
     out.picture("coming_soon_clouds.png", coming_soon())
     out.picture("fb_friends_frame.png", friend_frame())
     out.picture(

@@ -42,6 +42,11 @@ TEST_F(MapSocial, ALoginMergesBothWaysAndShowsFriendsUntilTheLogout) {
   EXPECT_EQ(saved.at(1).c, 1000);
   EXPECT_EQ(saved.at(2).c, 1000);
   for (const char* user : {"7", "8", LoopbackBackend::kUserId}) EXPECT_THAT(findAll(user), SizeIs(1)) << user;
+  // The player's own picture hangs at the marker's feet.
+  const Node& portrait = *findAll(LoopbackBackend::kUserId).at(0);
+  const Node& marker = *portrait.getParent();
+  EXPECT_EQ(portrait.getPosition(), Vec2(marker.getContentSize().width / 1.9f, 6));
+  EXPECT_EQ(marker.getOpacity(), 0);
 
   play("expect popups none\ntap level 1\nwait 1\nnetwork\nwait 1\nexpect buttons has me_btn");
   std::vector<std::string> names;

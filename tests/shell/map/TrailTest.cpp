@@ -41,6 +41,20 @@ TEST_F(Trail, ButtonsLieOnTheirPointsAndOnlyThoseUpToTheFrontierAreOpen) {
   EXPECT_LE(marker().getPosition().distance(aboveButton), 3.01);
 }
 
+TEST_F(Trail, TheMarkerAndTheCoinOfItsLevelAreCentredOneButtonWidthAboveTheButton) {
+  play("progress 2\nmap");
+  const puzzle::DefaultBubbleMenuItem& button = *map().GetLevelButton(2);
+  const float width = button.getContentSize().width * button.getBaseScale().x;
+  const Vec2 point = button.getPosition() + Vec2(0, 1.5f * width);
+  EXPECT_LE(marker().getBoundingBox().center().distance(point), 3.01);  // It bobs.
+
+  const auto byDistance = [&](const Node* node) { return node->getPosition().distance(point); };
+  const Rect coin = std::ranges::min(coins(), {}, byDistance)->getBoundingBox();
+  EXPECT_NEAR(coin.center().x, point.x, 0.01);
+  EXPECT_GE(coin.center().y, point.y - 0.01);
+  EXPECT_LE(coin.center().y, point.y + 0.64f * coin.size.height);  // It hops.
+}
+
 TEST_F(Trail, AReturnShowsBetterStarsAndTakesCollectedCoinsAway) {
   play("progress 2\nmap\nstart 1");
   FBUserDefault::getInstance()->setLevelStars(0, 3);
