@@ -59,7 +59,10 @@ void fillSlot(BasePopUp* popup, int slot) {
 
 void LevelsMapLayer::setDailyBonus() {
   updateDailyTimers();
-  if (dailyBonus::isDue()) DailyPopupOpen();
+  if (!dailyBonus::isDue()) return;
+  // Only coming to the map ends a lapsed streak: a player who stays on it keeps the day that it showed.
+  dailyBonus::endStreakIfLapsed();
+  DailyPopupOpen();
 }
 
 void LevelsMapLayer::DailyPopupOpen() {
@@ -70,10 +73,7 @@ void LevelsMapLayer::DailyPopupOpen() {
 }
 
 void LevelsMapLayer::CreateDailyPopup() {
-  if (dailyBonus::isDue()) {
-    dailyBonus::endStreakIfLapsed();
-    dailyBonus::offerDoubling();
-  }
+  if (dailyBonus::isDue()) dailyBonus::offerDoubling();
   dailyPopup = addPopup(
       "daily_bonus_video2.json", [this] { dailyPopupShowing = false; }, &dailyPopup);
   ui::onClick(dailyPopup, kCollectButton, [this] { collectButtonClicked(); });

@@ -34,6 +34,24 @@ TEST_F(DailyBonus, IsDueAfterExactlyADayAndLapsesAfterExactlyTwo) {
   }
 }
 
+TEST_F(DailyBonus, AStreakLapsesWhenTheMapIsEnteredAndNotWhenItsButtonOpensTheGift) {
+  Settings::getInstance()->setInt("daily_day", 13);
+  Settings::getInstance()->setInt("daily_time", static_cast<int>(Clock::nowSeconds()) - 100'000);
+  play("progress 5\nmap\nwait 1\nexpect popups daily_bonus_video2\ntap x_btn\nuntil popups none");
+  play(R"(
+    clock 80000
+    until buttons has daily_bonus_btn.png
+    tap daily_bonus_btn.png
+    wait 1
+    expect popups daily_bonus_video2)");
+  EXPECT_EQ(daily::todaySlot(), 4);
+
+  play("tap x_btn\nuntil popups none");
+  visitAndLeave(1);
+  play("expect popups daily_bonus_video2");
+  EXPECT_EQ(daily::todaySlot(), 1);
+}
+
 TEST_F(DailyBonus, StaysLockedUntilLevel5IsWon) {
   play("progress 4\nmap\nwait 1\nexpect popups none\ntap daily_bonus_btn.png\nwait 2\nexpect buttons x_btn");
 }
