@@ -34,7 +34,7 @@ void reportRatingAnswer(const std::string& category, const std::string& action) 
 }
 
 void rateFromMenu(const std::string& action) {
-  reportRatingAnswer("Rate Us In Menu", action);
+  reportRatingAnswer(kRateCategory, action);
   BubblesClient::getInstance()->rateUsClicked();
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/gameplay/state/SharedMembers.h"
 #include "Classes/gameplay/state/Sound.h"
 #include "Classes/services/bridges/CrossPromotion.h"
+#include "Classes/services/online/BubblesClient.h"
 #include "Classes/shell/app/MenuActions.h"
 #include "Classes/shell/app/WelcomeScreen.h"
 #include "Classes/shell/popups/PopUpManager.h"
@@ -77,7 +78,9 @@ void WelcomeScreen::rateUsNow() {
 }
 
 void WelcomeScreen::rateButtonClicked() {
-  menu_actions::rateFromMenu("clicked_welcome");
+  // Unlike the exit popup's, this button hands over to the store before it tells analytics.
+  BubblesClient::getInstance()->rateUsClicked();
+  menu_actions::reportRatingAnswer(menu_actions::kRateCategory, "clicked_welcome");
 }
 
 void WelcomeScreen::moregamesButtonClicked() {

@@ -118,6 +118,22 @@ TEST_F(WelcomeScreenTest, AStartFromANotificationGoesStraightToTheMap) {
   EXPECT_EQ(dev::currentScreen(), "map");
 }
 
+TEST_F(WelcomeScreenTest, TheRateButtonOpensTheStoreBeforeItTellsAnalyticsAndTheExitPopupsAfter) {
+  launchToWelcome();
+  std::vector<std::string> calls;
+  host.setCallListener([&](const HostMethod& method, ScriptedHost::Arguments arguments) {
+    const std::string name = method.name;
+    if (name == "trackEvent") calls.push_back(std::get<std::string>(arguments[1]));
+    if (name == "rateUsClicked") calls.push_back(name);
+  });
+  session.tap("rate_us_btn.png");
+  pressBack();
+  session.tap("rateus_btn");
+  EXPECT_THAT(calls,
+              ElementsAre("rateUsClicked", "clicked_welcome", "clicked_welcome", "clicked_welcome_backbutton",
+                          "clicked_welcome_backbutton", "rateUsClicked"));
+}
+
 TEST_F(WelcomeScreenTest, TheBackKeyAsksBeforeItQuits) {
   launchToWelcome();
   pressBack();
