@@ -78,11 +78,14 @@ std::map<std::string, std::string>& RequestWrapper::cached() {
 }
 
 void RequestWrapper::send() const {
-  if (request.useCache && cached().contains(request.url))
-    return onCompleteRequest(cached().at(request.url), false);
+  if (request.useCache && cached().contains(request.url)) {
+    onCompleteRequest(cached().at(request.url), false);
+  } else {
+    HttpClient::getInstance()->send(
+        toHttpRequest(request), [*this](const HttpResponse& response) { onHttpRequestCompleted(response); });
+  }
+  // A request answered from the cache is logged too, so that the log shows every call the game made.
   logDebug("Send Http: %s", loggable(request.url).c_str());
-  HttpClient::getInstance()->send(
-      toHttpRequest(request), [*this](const HttpResponse& response) { onHttpRequestCompleted(response); });
 }
 
 void RequestWrapper::onHttpRequestCompleted(const HttpResponse& response) const {

@@ -1,5 +1,6 @@
 #include "Classes/services/online/RequestWrapper.h"
 
+#include "engine/core/Log.h"
 #include "tests/services/ServicesTest.h"
 
 using namespace engine;
@@ -70,6 +71,22 @@ TEST_F(RequestWrapperTest, StopsCachingWhenFull) {
   EXPECT_TRUE(isCached("/0"));
   EXPECT_TRUE(isCached("/511"));
   EXPECT_FALSE(isCached("/512"));
+}
+
+TEST_F(RequestWrapperTest, LogsEverySendWithoutItsQueryAlsoWhenTheCacheAnswers) {
+  std::vector<std::string> sends;
+  setLogSink([&](LogLevel, std::string_view line) {
+    if (line.starts_with("Send Http")) sends.emplace_back(line);
+  });
+  server.setReply("/a", {"fine"});
+  const std::string url = server.getUrl() + "/a";
+  for (int i = 0; i < 2; ++i) {
+    RequestWrapper::sendRequest({.url = url + "?access_token=secret", .useCache = true}, nullptr);
+    test::finishRequests();
+  }
+  setLogSink({});
+  EXPECT_THAT(sends, ElementsAre("Send Http: " + url, "Send Http: " + url));
+  EXPECT_THAT(server.getRequests("/a"), SizeIs(1));
 }
 
 TEST_F(RequestWrapperTest, SendsNoHeadersWithoutABody) {
