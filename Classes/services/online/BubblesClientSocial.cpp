@@ -11,7 +11,6 @@
 #include "engine/core/WeakPtr.h"
 #include "engine/host/HostCall.h"
 #include "engine/input/InputDispatcher.h"
-#include "engine/net/Url.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -80,12 +79,12 @@ HostValue nameOf(fbERequestFilter filter) {
   }
 }
 
-/// The ids go unquoted, so one with a comma or a bracket in it is encoded rather than let split the list.
+/// The ids as the host's SDK reads them: unquoted, as they came from the social network.
 std::string idList(const std::vector<fbSFriendsList>& friends) {
   std::string list = "[";
   for (const fbSFriendsList& person : friends) {
     if (&person != &friends.front()) list += ',';
-    list += percentEncode(person.id);
+    list += person.id;
   }
   return list + "]";
 }

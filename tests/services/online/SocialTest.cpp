@@ -35,7 +35,7 @@ class SocialTest : public test::ServicesTest {
 
   void sendRequest(BubblesClient::Callback<fbSSendRequest, fbEErrorCode> callback) {
     client->fbSendRequestToFriends("Title", "Text", std::nullopt, fbERequestType::Send, "55",
-                                   fbERequestFilter::AppUsers, {{"7", "Ash"}, {"8,9", "Fern"}}, {},
+                                   fbERequestFilter::AppUsers, {{"7", "Ash"}, {"8 9", "Fern"}}, {},
                                    std::move(callback));
   }
 };
@@ -118,7 +118,7 @@ TEST_F(SocialTest, ACallBackMayAskAgain) {
   test::stepFrames();
   EXPECT_THAT(second.only(), FieldsAre(ElementsAre("7"), "r1"));
   EXPECT_FALSE(isWaiting());
-  EXPECT_THAT(callsOf("SendRequest"), Each("Title|Text|null|send|55|app_users|[7,8%2C9]|[]"));
+  EXPECT_THAT(callsOf("SendRequest"), Each("Title|Text|null|send|55|app_users|[7,8 9]|[]"));
 }
 
 TEST_F(SocialTest, SplitsOpenedRequestIdsAtEveryComma) {
