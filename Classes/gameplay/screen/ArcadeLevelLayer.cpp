@@ -15,6 +15,7 @@
 #include "Classes/gameplay/state/LevelsFactory.h"
 #include "Classes/gameplay/state/SharedFiles.h"
 #include "Classes/gameplay/state/SharedMembers.h"
+#include "Classes/services/bridges/AdmobHelper.h"
 #include "Classes/services/bridges/Analytics.h"
 #include "Classes/services/bridges/VideoAds.h"
 #include "Classes/shell/popups/PopUpManager.h"
@@ -197,6 +198,7 @@ void ArcadeLevelLayer::startAttempt() {
   }
   ShowInfo();
   Analytics::getInstance()->trackScreen(format("Level %d", level));
+  AdmobHelper::getInstance()->loadFullScreenAdPopup();
 }
 
 void ArcadeLevelLayer::endAttempt() {

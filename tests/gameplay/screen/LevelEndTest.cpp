@@ -300,6 +300,18 @@ TEST_F(LevelEnd, FiftyReplaysLeaveNoObjectBehind) {
   EXPECT_EQ(Ref::getLiveCount(), afterSecond);
 }
 
+TEST_F(LevelEnd, EachAttemptAsksTheHostToMakeAFullScreenAdReady) {
+  int loads = 0;
+  session.getHost().setCallListener([&](const HostMethod& method, ScriptedHost::Arguments) {
+    loads += std::string_view(method.name) == "loadFullScreenAdPopup";
+  });
+  start();
+  EXPECT_EQ(loads, 1);
+  chooseFromMenu(kMenuReplay);
+  waitForPlay();
+  EXPECT_EQ(loads, 2);
+}
+
 TEST_F(LevelEnd, TheRatingPromptComesAfterTheWinIsSavedAndThenRestsForThreeHours) {
   start({.winnable = true, .number = 5, .moves = 1});
   winAndWaitFor("rate_us");
